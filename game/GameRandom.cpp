@@ -1,0 +1,16 @@
+// The game's random generator: next = next * 1103515245 + 12345 (mod 2^32),
+// answering (next / 65536) mod 32768.
+#include "GameRandom.h"
+
+namespace {
+uint32_t randState = kGameRandInitialState;
+}
+
+int32_t gameRand() {
+  randState = randState * 1103515245u + 12345u;
+  return static_cast<int32_t>((randState / 65536u) % 32768u);
+}
+
+uint32_t getGameRandState() { return randState; }
+
+void setGameRandState(uint32_t state) { randState = state; }

@@ -1,0 +1,182 @@
+// Key and mouse state on SDL. The window's event pump reports physical keys;
+// the state the game sees changes only at a step (a frame flip or a pass of a
+// wait loop), from the keyboard or from a replay, so that a recorded game
+// plays back exactly.
+#include "KInput.h"
+
+#include "KMiscTools.h"
+#include "KReplay.h"
+#include "KWindow.h"
+
+#include <SDL.h>
+
+#include <cstring>
+
+namespace {
+
+bool s_physical[SDL_NUM_SCANCODES];
+KKeySet s_held;
+SDL_Scancode s_scancode[K_VK_COUNT];
+int s_mouseX = 0;
+int s_mouseY = 0;
+bool s_mouseLeft = false;
+long s_steps = 0;
+bool s_tableReady = false;
+
+// Physical keys for every id but the letters, which follow the layout.
+void buildScancodeTable() {
+  static const SDL_Scancode fixed[] = {
+      SDL_SCANCODE_LEFT,  SDL_SCANCODE_UP,     SDL_SCANCODE_DOWN,      SDL_SCANCODE_RIGHT,
+      SDL_SCANCODE_SPACE, SDL_SCANCODE_LSHIFT, SDL_SCANCODE_RSHIFT,    SDL_SCANCODE_RETURN,
+      SDL_SCANCODE_RCTRL, SDL_SCANCODE_LCTRL,  SDL_SCANCODE_F1,        SDL_SCANCODE_F2,
+      SDL_SCANCODE_F3,    SDL_SCANCODE_F4,     SDL_SCANCODE_F5,        SDL_SCANCODE_F6,
+      SDL_SCANCODE_F7,    SDL_SCANCODE_F8,     SDL_SCANCODE_F9,        SDL_SCANCODE_F10,
+      SDL_SCANCODE_F11,   SDL_SCANCODE_F12,    SDL_SCANCODE_BACKSPACE, SDL_SCANCODE_TAB,
+      SDL_SCANCODE_ESCAPE};
+  for (int i = 0; i <= K_VK_ESCAPE; i++) s_scancode[i] = fixed[i];
+  for (int i = 0; i < 26; i++) {
+    SDL_Scancode sc = SDL_GetScancodeFromKey((SDL_Keycode)(SDLK_a + i));
+    s_scancode[K_VK_A + i] = sc != SDL_SCANCODE_UNKNOWN ? sc : (SDL_Scancode)(SDL_SCANCODE_A + i);
+  }
+  s_scancode[K_VK_0] = SDL_SCANCODE_0;
+  for (int i = 1; i <= 9; i++) s_scancode[K_VK_0 + i] = (SDL_Scancode)(SDL_SCANCODE_1 + i - 1);
+  s_scancode[K_VK_NUM0] = SDL_SCANCODE_KP_0;
+  for (int i = 1; i <= 9; i++)
+    s_scancode[K_VK_NUM0 + i] = (SDL_Scancode)(SDL_SCANCODE_KP_1 + i - 1);
+  static const SDL_Scancode rest[] = {
+      SDL_SCANCODE_KP_MULTIPLY,  SDL_SCANCODE_KP_PLUS,    SDL_SCANCODE_KP_MINUS,
+      SDL_SCANCODE_KP_PERIOD,    SDL_SCANCODE_KP_DIVIDE,  SDL_SCANCODE_KP_CLEAR,
+      SDL_SCANCODE_LALT,         SDL_SCANCODE_LGUI,       SDL_SCANCODE_RGUI,
+      SDL_SCANCODE_NUMLOCKCLEAR, SDL_SCANCODE_SCROLLLOCK, SDL_SCANCODE_SEMICOLON,
+      SDL_SCANCODE_EQUALS,       SDL_SCANCODE_COMMA,      SDL_SCANCODE_MINUS,
+      SDL_SCANCODE_PERIOD,       SDL_SCANCODE_SLASH,      SDL_SCANCODE_GRAVE,
+      SDL_SCANCODE_LEFTBRACKET,  SDL_SCANCODE_BACKSLASH,  SDL_SCANCODE_RIGHTBRACKET,
+      SDL_SCANCODE_APOSTROPHE};
+  for (int i = 0; i <= K_VK_OEM_7 - K_VK_MULTIPLY; i++) s_scancode[K_VK_MULTIPLY + i] = rest[i];
+  s_tableReady = true;
+}
+
+// The two shift keys answer for each other, and so do the two control keys.
+int foldedPartner(int id) {
+  switch (id) {
+  case K_VK_L_SHIFT:
+    return K_VK_R_SHIFT;
+  case K_VK_R_SHIFT:
+    return K_VK_L_SHIFT;
+  case K_VK_L_CONTROL:
+    return K_VK_R_CONTROL;
+  case K_VK_R_CONTROL:
+    return K_VK_L_CONTROL;
+  default:
+    return id;
+  }
+}
+
+KKeySet keyboardState() {
+  KKeySet keys;
+  for (int i = 0; i < K_VK_COUNT; i++) {
+    if (s_physical[s_scancode[i]]) keys.set(i);
+  }
+  // Recorded once under the left name: the pair reads the same either way.
+  if (keys.test(K_VK_R_SHIFT)) keys.set(K_VK_L_SHIFT).reset(K_VK_R_SHIFT);
+  if (keys.test(K_VK_R_CONTROL)) keys.set(K_VK_L_CONTROL).reset(K_VK_R_CONTROL);
+  return keys;
+}
+
+} // namespace
+
+void KInput::initInput(void *) {
+  if (!s_tableReady) buildScancodeTable();
+  // The state the game sees changes at the next step, as it would in a replay.
+  memset(s_physical, 0, sizeof(s_physical));
+}
+
+bool KInput::isPressed(EKeyboardLayout keyCode) {
+  int id = (int)keyCode & 0xFF;
+  if (id >= K_VK_COUNT) return false;
+  return s_held.test(id) || s_held.test(foldedPartner(id));
+}
+
+void KInput::waitForKeyRelease(EKeyboardLayout keyCode) {
+  while (isPressed(keyCode) && !KWindow::isQuit()) {
+    if (!KMiscTools::isHeadless()) SDL_Delay(5);
+    step();
+  }
+}
+
+short KInput::getMouseX() {
+  return (short)s_mouseX;
+}
+short KInput::getMouseY() {
+  return (short)s_mouseY;
+}
+bool KInput::getLeftButtonState() {
+  return s_mouseLeft;
+}
+
+void KInput::showPointer() {
+  if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_ShowCursor(SDL_ENABLE);
+}
+
+void KInput::hidePointer() {
+  if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_ShowCursor(SDL_DISABLE);
+}
+
+void KInput::onKeyEvent(int scancode, bool down) {
+  if (scancode > 0 && scancode < SDL_NUM_SCANCODES) s_physical[scancode] = down;
+}
+
+void KInput::onMouse(int x, int y, bool leftDown) {
+  s_mouseX = x;
+  s_mouseY = y;
+  s_mouseLeft = leftDown;
+}
+
+void KInput::onFocusLost() {
+  memset(s_physical, 0, sizeof(s_physical));
+}
+
+int KInput::keyFromScancode(int scancode) {
+  if (!s_tableReady) buildScancodeTable();
+  for (int i = 0; i < K_VK_COUNT; i++) {
+    if (s_scancode[i] == scancode) return i;
+  }
+  return -1;
+}
+
+void KInput::step() {
+  if (!s_tableReady) buildScancodeTable();
+  KWindow::processEvents();
+  if (KReplay::isLoaded()) {
+    if (!KReplay::next(&s_held)) KWindow::terminate();
+  } else {
+    s_held = keyboardState();
+  }
+  KReplay::record(s_held);
+  s_steps++;
+}
+
+bool KInput::startReplay(const char *filename, std::string *error) {
+  if (!KReplay::load(filename, error)) return false;
+  // The replay's first line is the state before the first step.
+  if (!KReplay::next(&s_held)) s_held.reset();
+  return true;
+}
+
+bool KInput::startRecord(const char *filename, std::string *error) {
+  if (!KReplay::openRecord(filename, error)) return false;
+  KReplay::record(s_held);
+  return true;
+}
+
+void KInput::stopRecord() {
+  KReplay::closeRecord();
+}
+
+bool KInput::isReplaying() {
+  return KReplay::isLoaded();
+}
+
+long KInput::getStepCount() {
+  return s_steps;
+}

@@ -1,0 +1,37 @@
+// KReplay: the keys held at every input step, read from or written to a text
+// file a person can edit. One line per run of identical steps:
+//     [COUNT*] KEY KEY ...
+// where KEY is a key name ("LEFT", "SPACE", "A", "F1", ...) and "-" alone means
+// no key is held. Blank lines and lines starting with '#' are ignored.
+#pragma once
+
+#include "KInput.h"
+
+#include <bitset>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+typedef std::bitset<K_VK_COUNT> KKeySet;
+
+class KReplay {
+public:
+  // Reads one line's run; false with a reason in *what for a malformed line.
+  // A blank or comment line gives a count of 0.
+  static bool parseLine(const char *line, long *count, KKeySet *keys, std::string *what);
+  // The line written for a run of count steps holding keys.
+  static std::string formatLine(long count, const KKeySet &keys);
+
+  // Playback: load a whole file, then take one step's keys at a time.
+  static bool load(const char *filename, std::string *error);
+  static bool isLoaded();
+  // The keys of the next step; false when the replay has no more steps.
+  static bool next(KKeySet *keys);
+  static void unload();
+
+  // Recording: each step's keys are appended, identical steps merged.
+  static bool openRecord(const char *filename, std::string *error);
+  static bool isRecording();
+  static void record(const KKeySet &keys);
+  static void closeRecord();
+};

@@ -1,0 +1,185 @@
+// KSound on SDL2_mixer: effects are chunks played on mixer channels, the music
+// is the mixer's one music stream.
+//
+// Mixer channel numbers are handed out again to whatever sound starts next, so
+// a channel counts as one of this sample's playbacks only while it still plays
+// this very chunk. Without that test "play unless already playing" would see
+// another effect as ours, and stopSample would cut it off.
+//
+// Volumes come from the game on a 0..80 scale read as a percentage of full
+// volume; -1 and 81 reach us from the options, so everything is clamped to
+// 0..100 here. The mixer has no master volume for chunks: the effects master
+// is a factor applied whenever a playback's channel volume is set, so a change
+// of it is heard from the next playback or setVolume on.
+#include "KSound.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <cstdio>
+
+namespace {
+
+const int kChannelCount = 48; // 14 effects x 3 playbacks, with room to spare
+const int kFullVolume = 100;
+
+int instanceCount = 0;
+bool soundEnabled = true;
+bool deviceOpen = false;
+int effectsMaster = kFullVolume;
+
+int clampVolume(int volume) {
+  if (volume < 0) return 0;
+  if (volume > kFullVolume) return kFullVolume;
+  return volume;
+}
+
+int toMixerVolume(int percent) {
+  return percent * MIX_MAX_VOLUME / kFullVolume;
+}
+
+void setPlaybackVolume(int channel, int volume) {
+  Mix_Volume(channel, toMixerVolume(clampVolume(volume) * effectsMaster / kFullVolume));
+}
+
+bool playsChunk(int channel, Mix_Chunk *chunk) {
+  return chunk && channel >= 0 && Mix_Playing(channel) && Mix_GetChunk(channel) == chunk;
+}
+
+void closeDevice() {
+  if (!deviceOpen) return;
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  deviceOpen = false;
+}
+
+} // namespace
+
+KSound::KSound()
+    : _sample(nullptr), _stream(nullptr), _initDone(false), _loop(false), _channel(-1) {
+  for (int &channel : _channels) channel = -1;
+  instanceCount++;
+  if (instanceCount == 1) init();
+}
+
+KSound::~KSound() {
+  // Freeing halts whatever still plays the chunk or the music.
+  if (_sample) Mix_FreeChunk(_sample);
+  _sample = nullptr;
+  if (_stream) Mix_FreeMusic(_stream);
+  _stream = nullptr;
+  instanceCount--;
+  if (instanceCount == 0) closeDevice();
+}
+
+void KSound::init() {
+  if (!soundEnabled || deviceOpen) return;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) {
+    fprintf(stderr, "KSound: no audio, the game runs silent: %s\n", SDL_GetError());
+    return;
+  }
+  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) < 0) {
+    fprintf(stderr, "KSound: no sound device, the game runs silent: %s\n", Mix_GetError());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
+  Mix_AllocateChannels(kChannelCount);
+  deviceOpen = true;
+  _initDone = true;
+}
+
+bool KSound::loadSample(const char *sampleName, int, bool loop) {
+  if (_sample) Mix_FreeChunk(_sample);
+  _sample = nullptr;
+  _channel = -1;
+  for (int &channel : _channels) channel = -1;
+  _loop = loop;
+  if (!deviceOpen) return false;
+  _sample = Mix_LoadWAV(sampleName);
+  if (!_sample) {
+    fprintf(stderr, "KSound: cannot load sound %s: %s\n", sampleName, Mix_GetError());
+    return false;
+  }
+  return true;
+}
+
+// When the limit is reached a new start is refused rather than cutting a
+// playback short: those already sounding carry the effect, and _channel says
+// none so the caller's setVolume right after touches no other playback.
+void KSound::playSample() {
+  if (!_sample) return;
+  const int limit = _loop ? 1 : kMaxPlaybacks;
+  int playing = 0;
+  for (int &channel : _channels) {
+    if (playsChunk(channel, _sample))
+      playing++;
+    else
+      channel = -1;
+  }
+  _channel = -1;
+  if (playing >= limit) return;
+  const int channel = Mix_PlayChannel(-1, _sample, _loop ? -1 : 0);
+  if (channel < 0) return;
+  // A channel keeps the volume of its previous sound; a new playback starts full.
+  setPlaybackVolume(channel, kFullVolume);
+  for (int &slot : _channels) {
+    if (slot < 0) {
+      slot = channel;
+      break;
+    }
+  }
+  _channel = channel;
+}
+
+bool KSound::isPlaying() {
+  return playsChunk(_channel, _sample);
+}
+
+void KSound::stopSample() {
+  if (playsChunk(_channel, _sample)) Mix_HaltChannel(_channel);
+}
+
+bool KSound::loadStream(const char *streamName, bool loop) {
+  if (_stream) Mix_FreeMusic(_stream);
+  _stream = nullptr;
+  _loop = loop;
+  if (!deviceOpen) return false;
+  _stream = Mix_LoadMUS(streamName);
+  if (!_stream) {
+    fprintf(stderr, "KSound: cannot load music %s: %s\n", streamName, Mix_GetError());
+    return false;
+  }
+  return true;
+}
+
+// _channel 0 marks a started stream, as the game expects; it names no mixer
+// channel, and the sample calls never look at it without a sample.
+void KSound::playStream(bool loop) {
+  if (!_stream) return;
+  Mix_PlayMusic(_stream, loop ? -1 : 1);
+  _channel = 0;
+}
+
+void KSound::setVolume(int volume) {
+  if (_stream) {
+    setGlobalVolumes(volume, -1);
+    return;
+  }
+  if (playsChunk(_channel, _sample)) setPlaybackVolume(_channel, volume);
+}
+
+void KSound::setGlobalVolumes(int volumeMusic, int volumeSFX) {
+  if (volumeSFX >= 0) effectsMaster = clampVolume(volumeSFX);
+  if (deviceOpen) Mix_VolumeMusic(toMixerVolume(clampVolume(volumeMusic)));
+}
+
+void KSound::setEnabled(bool enabled) {
+  soundEnabled = enabled;
+}
+
+int KSound::getInstanceCount() {
+  return instanceCount;
+}
+
+bool KSound::isDeviceOpen() {
+  return deviceOpen;
+}

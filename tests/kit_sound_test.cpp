@@ -1,0 +1,263 @@
+// KSound on the dummy audio driver: device lifetime, the playback limit,
+// ownership of reused mixer channels, missing files and volume clamping.
+// The dummy driver plays in real time, so the fixture sound lasts long enough
+// that nothing ends during a test.
+#include "KSound.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+const double kPi = 3.14159265358979323846;
+
+void putLE(FILE *file, uint32_t value, int bytes) {
+  for (int i = 0; i < bytes; i++) fputc(static_cast<int>((value >> (8 * i)) & 0xFF), file);
+}
+
+// A mono 16-bit PCM sine of the given length.
+void writeSineWav(const std::string &path, int seconds) {
+  const uint32_t rate = 8000;
+  const uint32_t dataBytes = rate * static_cast<uint32_t>(seconds) * 2;
+  FILE *file = fopen(path.c_str(), "wb");
+  ASSERT_NE(file, nullptr);
+  fputs("RIFF", file);
+  putLE(file, 36 + dataBytes, 4);
+  fputs("WAVEfmt ", file);
+  putLE(file, 16, 4);
+  putLE(file, 1, 2); // PCM
+  putLE(file, 1, 2); // mono
+  putLE(file, rate, 4);
+  putLE(file, rate * 2, 4);
+  putLE(file, 2, 2);
+  putLE(file, 16, 2);
+  fputs("data", file);
+  putLE(file, dataBytes, 4);
+  for (uint32_t i = 0; i < dataBytes / 2; i++) {
+    const double sample = 8000.0 * std::sin(2.0 * kPi * 440.0 * i / rate);
+    putLE(file, static_cast<uint32_t>(static_cast<int16_t>(sample)), 2);
+  }
+  fclose(file);
+}
+
+class KitSound : public ::testing::Test {
+protected:
+  void SetUp() override {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    KSound::setEnabled(true);
+    char pattern[] = "/tmp/kit_sound_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir = pattern;
+    wav = dir + "/sine.wav";
+    writeSineWav(wav, 10);
+  }
+  void TearDown() override {
+    KSound::setEnabled(true);
+    std::filesystem::remove_all(dir);
+  }
+
+  std::string dir;
+  std::string wav;
+};
+
+TEST_F(KitSound, DeviceOpensWithFirstAndClosesWithLastInstance) {
+  EXPECT_EQ(KSound::getInstanceCount(), 0);
+  EXPECT_FALSE(KSound::isDeviceOpen());
+  KSound *first = new KSound();
+  KSound *second = new KSound();
+  EXPECT_EQ(KSound::getInstanceCount(), 2);
+  EXPECT_TRUE(KSound::isDeviceOpen());
+  EXPECT_TRUE(first->_initDone);
+  delete first;
+  EXPECT_TRUE(KSound::isDeviceOpen());
+  delete second;
+  EXPECT_EQ(KSound::getInstanceCount(), 0);
+  EXPECT_FALSE(KSound::isDeviceOpen());
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+
+  KSound *again = new KSound();
+  EXPECT_TRUE(KSound::isDeviceOpen());
+  EXPECT_TRUE(again->loadSample(wav.c_str(), 200, false));
+  delete again;
+  EXPECT_FALSE(KSound::isDeviceOpen());
+}
+
+TEST_F(KitSound, DisabledOpensNothingAndStaysSilent) {
+  KSound::setEnabled(false);
+  KSound sound;
+  EXPECT_FALSE(KSound::isDeviceOpen());
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(sound.loadSample(wav.c_str(), 200, false));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  sound.playSample();
+  sound.setVolume(50);
+  EXPECT_FALSE(sound.isPlaying());
+  KSound music;
+  EXPECT_FALSE(music.loadStream(wav.c_str(), true));
+  music.playStream(true);
+  music.setVolume(50);
+  EXPECT_EQ(KSound::getInstanceCount(), 2);
+}
+
+TEST_F(KitSound, FailedOpenSaysSoOnceAndRunsSilent) {
+  setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+  testing::internal::CaptureStderr();
+  KSound *sound = new KSound();
+  EXPECT_FALSE(sound->loadSample(wav.c_str(), 200, false));
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_FALSE(KSound::isDeviceOpen());
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+  sound->playSample();
+  EXPECT_FALSE(sound->isPlaying());
+  delete sound;
+
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  KSound retry;
+  EXPECT_TRUE(KSound::isDeviceOpen());
+}
+
+TEST_F(KitSound, MissingFileIsSilentAndNamed) {
+  KSound sound;
+  const std::string missing = dir + "/missing.wav";
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(sound.loadSample(missing.c_str(), 200, false));
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find(missing), std::string::npos) << said;
+  sound.playSample();
+  sound.setVolume(50);
+  sound.stopSample();
+  EXPECT_FALSE(sound.isPlaying());
+  EXPECT_EQ(Mix_Playing(-1), 0);
+
+  KSound music;
+  EXPECT_FALSE(music.loadStream(missing.c_str(), true));
+  music.playStream(true);
+  EXPECT_EQ(Mix_PlayingMusic(), 0);
+}
+
+TEST_F(KitSound, IsPlayingFollowsTheLastPlayback) {
+  KSound sound;
+  ASSERT_TRUE(sound.loadSample(wav.c_str(), 200, false));
+  EXPECT_FALSE(sound.isPlaying());
+  sound.playSample();
+  sound.playSample();
+  EXPECT_TRUE(sound.isPlaying());
+  sound.stopSample(); // the last playback only
+  EXPECT_FALSE(sound.isPlaying());
+  EXPECT_EQ(Mix_Playing(-1), 1);
+}
+
+TEST_F(KitSound, PlaybackLimitRefusesTheNextStart) {
+  struct Case {
+    bool loop;
+    int limit;
+  };
+  for (const Case c : {Case{false, 3}, Case{true, 1}}) {
+    SCOPED_TRACE(c.loop ? "looping" : "one-shot");
+    KSound sound;
+    ASSERT_TRUE(sound.loadSample(wav.c_str(), 200, c.loop));
+    for (int i = 0; i < c.limit; i++) {
+      sound.playSample();
+      EXPECT_GE(sound._channel, 0);
+    }
+    EXPECT_EQ(Mix_Playing(-1), c.limit);
+    sound.playSample();
+    EXPECT_EQ(sound._channel, -1);
+    EXPECT_EQ(Mix_Playing(-1), c.limit);
+  }
+}
+
+TEST_F(KitSound, ReusedChannelBelongsToTheOtherSample) {
+  KSound a;
+  KSound b;
+  ASSERT_TRUE(a.loadSample(wav.c_str(), 200, false));
+  ASSERT_TRUE(b.loadSample(wav.c_str(), 200, false));
+  a.playSample();
+  const int channel = a._channel;
+  a.stopSample();
+  b.playSample();
+  ASSERT_EQ(b._channel, channel); // the mixer hands out the freed channel again
+  b.setVolume(50);
+
+  EXPECT_FALSE(a.isPlaying());
+  a.setVolume(0);
+  a.stopSample();
+  EXPECT_TRUE(b.isPlaying());
+  EXPECT_EQ(Mix_Volume(channel, -1), 64);
+
+  // b's playback on the old channel leaves a all three of its own, and no more.
+  for (int i = 0; i < KSound::kMaxPlaybacks; i++) {
+    a.playSample();
+    EXPECT_GE(a._channel, 0);
+  }
+  a.playSample();
+  EXPECT_EQ(a._channel, -1);
+  EXPECT_EQ(Mix_Playing(-1), 1 + KSound::kMaxPlaybacks);
+}
+
+TEST_F(KitSound, VolumesAreClampedPercentages) {
+  KSound sound;
+  ASSERT_TRUE(sound.loadSample(wav.c_str(), 200, false));
+  struct Case {
+    int effectsMaster;
+    int volume;
+    int mixerVolume;
+  };
+  const Case cases[] = {{100, -1, 0},   {100, 0, 0},     {100, 50, 64}, {100, 80, 102},
+                        {100, 81, 103}, {100, 101, 128}, {50, 200, 64}, {50, 40, 25}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << "master " << c.effectsMaster << " volume " << c.volume);
+    sound.setGlobalVolumes(100, c.effectsMaster);
+    sound.playSample();
+    ASSERT_GE(sound._channel, 0);
+    sound.setVolume(c.volume);
+    EXPECT_EQ(Mix_Volume(sound._channel, -1), c.mixerVolume);
+    sound.stopSample();
+  }
+
+  // -1 for the effects changes the music alone.
+  sound.setGlobalVolumes(20, -1);
+  EXPECT_EQ(Mix_VolumeMusic(-1), 25);
+  sound.playSample();
+  EXPECT_EQ(Mix_Volume(sound._channel, -1), 64); // a new playback: full, times the master
+  sound.setGlobalVolumes(-1, 100);
+  EXPECT_EQ(Mix_VolumeMusic(-1), 0);
+}
+
+TEST_F(KitSound, MusicVolumeAndLifetime) {
+  KSound effect;
+  ASSERT_TRUE(effect.loadSample(wav.c_str(), 200, false));
+  KSound *music = new KSound();
+  ASSERT_TRUE(music->loadStream(wav.c_str(), true));
+  music->playStream(true);
+  EXPECT_EQ(music->_channel, 0);
+  EXPECT_EQ(Mix_PlayingMusic(), 1);
+  music->setVolume(81);
+  EXPECT_EQ(Mix_VolumeMusic(-1), 103);
+  music->setVolume(101);
+  EXPECT_EQ(Mix_VolumeMusic(-1), 128);
+  music->setVolume(-1);
+  EXPECT_EQ(Mix_VolumeMusic(-1), 0);
+
+  // The music's volume leaves the effects master alone.
+  effect.playSample();
+  effect.setVolume(100);
+  EXPECT_EQ(Mix_Volume(effect._channel, -1), 128);
+
+  delete music;
+  EXPECT_EQ(Mix_PlayingMusic(), 0);
+  EXPECT_TRUE(effect.isPlaying());
+}
+
+} // namespace

@@ -1,0 +1,26 @@
+// output: where mkdata writes. Every file goes below the folder beside the
+// executable; pictures can also be written as enlarged PNG previews for review.
+// Failures are reported on stderr with the path and the reason.
+#pragma once
+
+#include "bmp.h"
+
+#include <cstdint>
+#include <string>
+
+class COutput {
+public:
+  COutput();
+
+  // Writes a picture to the root folder; name uses slashes ("data/intro/icon.bmp").
+  bool writePicture(const char *name, const sImage &image);
+  // Writes a text file exactly as given (callers choose the line ends).
+  bool writeText(const char *name, const char *text);
+
+  std::string root;        // the folder beside the executable
+  std::string previewRoot; // empty: no PNG previews
+  int32_t previewZoom;     // whole-pixel enlargement of the previews
+};
+
+// Creates the folder and its parents; false (with a message) when it cannot.
+bool makeFolders(const std::string &folder);
