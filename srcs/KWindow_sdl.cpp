@@ -267,7 +267,12 @@ void KWindow::terminate() {
 void KWindow::processEvents() {
   if (!SDL_WasInit(SDL_INIT_EVENTS)) return;
   SDL_Event e;
-  while (SDL_PollEvent(&e)) handleEvent(e);
+  // Drains the queue whole: polling stops at the marker SDL leaves after a
+  // wait, which would hold events back until the next frame.
+  SDL_PumpEvents();
+  while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+    if (e.type != SDL_POLLSENTINEL) handleEvent(e);
+  }
 }
 
 void KWindow::setFrameLimit(long frames) {

@@ -1,0 +1,122 @@
+// The window and its frame: headless frames and screenshots, pacing, close
+// requests, and the suspension while the window is inactive.
+#include "KGraphic.h"
+#include "KMiscTools.h"
+#include "KWindow.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+void pushWindowEvent(uint8_t what) {
+  SDL_Event e;
+  SDL_zero(e);
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = what;
+  e.window.windowID = SDL_GetWindowID((SDL_Window *)KWindow::getWindowHandle());
+  SDL_PushEvent(&e);
+}
+
+TEST(KWindowTest, HeadlessFramesScreenshotsAndFrameLimit) {
+  KMiscTools::setHeadless(true);
+  char path[] = "/tmp/pebbrin-shot-XXXXXX";
+  int fd = mkstemp(path);
+  ASSERT_GE(fd, 0);
+  close(fd);
+  remove(path);
+  KWindow::addScreenshot(4, path);
+  KWindow::setFrameLimit(6);
+  KWindow window;
+  ASSERT_TRUE(window.createGameWindow(640, 480, 16, true, "Pebbrin"));
+  EXPECT_EQ(KWindow::getWindowHandle(), nullptr) << "headless runs open no window";
+  KGraphic *screen = KGraphic::getBackBuffer();
+  ASSERT_NE(screen, nullptr);
+  ASSERT_EQ(screen->_imageWidth, 640);
+  ASSERT_EQ(screen->_imageHeight, 480);
+  for (int i = 0; i < 640 * 480; i++) ASSERT_EQ(screen->getPixels()[i], 0) << "starts black";
+  EXPECT_EQ(KWindow::getFrameCount(), 3) << "the window's creation shows three black frames";
+
+  screen->getPixels()[0] = 0xF800;
+  KWindow::flipBackBuffer(true); // frame 3
+  EXPECT_FALSE(KWindow::isQuit());
+  EXPECT_NE(access(path, F_OK), 0);
+  KWindow::flipBackBuffer(true); // frame 4: the screenshot
+  FILE *png = fopen(path, "rb");
+  ASSERT_NE(png, nullptr) << "frame 4 was written";
+  unsigned char header[8];
+  EXPECT_EQ(fread(header, 1, 8, png), 8u);
+  EXPECT_EQ(header[1], 'P');
+  fclose(png);
+  remove(path);
+  EXPECT_FALSE(KWindow::isQuit());
+  KWindow::flipBackBuffer(true); // frame 5, the sixth
+  EXPECT_TRUE(KWindow::isQuit());
+}
+
+TEST(KWindowTest, PacedFramesAreAtLeast14MillisecondsApart) {
+  KMiscTools::setHeadless(true);
+  KWindow window;
+  ASSERT_TRUE(window.createGameWindow(640, 480, 16, true, "Pebbrin"));
+  KWindow::setPaced(true);
+  KWindow::flipBackBuffer(true);
+  for (int i = 0; i < 5; i++) {
+    auto start = std::chrono::steady_clock::now();
+    KWindow::flipBackBuffer(true);
+    auto elapsed = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(std::chrono::duration_cast<std::chrono::microseconds>(elapsed).count(), 14000);
+  }
+}
+
+// A window on SDL's dummy video driver, which never reports focus by itself.
+class KWindowDisplayTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    KMiscTools::setHeadless(false);
+    ASSERT_TRUE(window.createGameWindow(640, 480, 16, true, "Pebbrin"));
+    ASSERT_NE(KWindow::getWindowHandle(), nullptr);
+    KWindow::setPaced(false);
+  }
+  KWindow window;
+};
+
+TEST_F(KWindowDisplayTest, CloseRequestSetsQuitAndKeepsTheWindow) {
+  KWindow::flipBackBuffer(true);
+  EXPECT_FALSE(KWindow::isQuit()) << "counted as focused until told otherwise";
+  pushWindowEvent(SDL_WINDOWEVENT_CLOSE);
+  KWindow::flipBackBuffer(true);
+  EXPECT_TRUE(KWindow::isQuit());
+  EXPECT_NE(KWindow::getWindowHandle(), nullptr);
+}
+
+uint32_t pushLater(uint32_t, void *what) {
+  pushWindowEvent((uint8_t)(uintptr_t)what);
+  return 0;
+}
+
+TEST_F(KWindowDisplayTest, InactiveWindowWaitsUntilFocusOrQuit) {
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_TIMER), 0);
+  long frames = KWindow::getFrameCount();
+  pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+  SDL_AddTimer(150, pushLater, (void *)(uintptr_t)SDL_WINDOWEVENT_FOCUS_GAINED);
+  auto start = std::chrono::steady_clock::now();
+  KWindow::flipBackBuffer(true);
+  auto waited = std::chrono::steady_clock::now() - start;
+  EXPECT_GE(std::chrono::duration_cast<std::chrono::milliseconds>(waited).count(), 140)
+      << "the game stands still until the window is active again";
+  EXPECT_EQ(KWindow::getFrameCount(), frames + 1);
+  EXPECT_FALSE(KWindow::isQuit());
+
+  pushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+  pushWindowEvent(SDL_WINDOWEVENT_CLOSE);
+  KWindow::flipBackBuffer(true); // a close request ends the wait
+  EXPECT_TRUE(KWindow::isQuit());
+}
+
+} // namespace

@@ -1,0 +1,41 @@
+// Start-up pieces: the sound set and the music stream.
+#include "KMiscTools.h"
+#include "KSound.h"
+#include "sounds.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <unistd.h>
+#include <string>
+
+namespace {
+
+KSound **soundSet[] = {&snd_menuBip, &snd_pushRock, &snd_eatDiamond, &snd_eatBonus, &snd_explode,
+                       &snd_meche,   &snd_eat,      &snd_porte,      &snd_timing,   &snd_lava,
+                       &snd_medit,   &snd_FallRock, &snd_decompte,   &snd_fruit};
+
+TEST(SoundSetTest, EverySoundExistsWithoutFilesAndFreesOnce) {
+  char pattern[] = "/tmp/pebbrin-nodata-XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  KMiscTools::setDataFolder(pattern);
+  LoadSounds();
+  for (KSound **sound : soundSet) EXPECT_NE(*sound, nullptr);
+  EXPECT_EQ(snd_Music, nullptr) << "no music until the first tune";
+  EXPECT_EQ(KSound::getInstanceCount(), 14);
+
+  playTune("data\\musiques\\intro.wav");
+  ASSERT_NE(snd_Music, nullptr);
+  playTune("data\\musiques\\intro.wav");
+  EXPECT_EQ(KSound::getInstanceCount(), 15) << "never more than one music stream";
+
+  FreeSounds();
+  for (KSound **sound : soundSet) EXPECT_EQ(*sound, nullptr);
+  EXPECT_EQ(snd_Music, nullptr);
+  EXPECT_EQ(KSound::getInstanceCount(), 0);
+  FreeSounds();
+  EXPECT_EQ(KSound::getInstanceCount(), 0);
+  rmdir(pattern);
+}
+
+} // namespace
