@@ -20,9 +20,6 @@ KGraphic *backBuffer;
 
 // White in RGB565: the union of the three colour masks.
 const int32_t kWhiteColor = 0xFFFF;
-// No screen comes near this; a bigger request is refused rather than risk a
-// size that cannot be allocated.
-const int64_t kMaxPixels = int64_t(1) << 28;
 
 // A copy already cut to both pictures: w x h pixels from (sx, sy) to (dx, dy).
 struct sSpan {
@@ -57,7 +54,7 @@ bool cutToPictures(int64_t x1, int64_t y1, int64_t x2, int64_t y2, int64_t dx, i
   const int64_t h = std::min<int64_t>(std::min<int64_t>(y2, srcH) - y1, dstH - dy);
   if (w <= 0 || h <= 0) return false;
   *out = {static_cast<int32_t>(x1), static_cast<int32_t>(y1), static_cast<int32_t>(dx),
-          static_cast<int32_t>(dy), static_cast<int32_t>(w), static_cast<int32_t>(h)};
+          static_cast<int32_t>(dy), static_cast<int32_t>(w),  static_cast<int32_t>(h)};
   return true;
 }
 
@@ -125,11 +122,17 @@ void KGraphic::setScreenSize(short swidth, short sheight, short sdepth) {
   setGraphicQuality(false);
 }
 
-void KGraphic::setGraphicQuality(bool quality) { graphicQuality = quality; }
+void KGraphic::setGraphicQuality(bool quality) {
+  graphicQuality = quality;
+}
 
-void KGraphic::setBackBuffer(KGraphic *bakbuffer) { backBuffer = bakbuffer; }
+void KGraphic::setBackBuffer(KGraphic *bakbuffer) {
+  backBuffer = bakbuffer;
+}
 
-KGraphic *KGraphic::getBackBuffer() { return backBuffer; }
+KGraphic *KGraphic::getBackBuffer() {
+  return backBuffer;
+}
 
 void KGraphic::setDefaultWorldView() {
   if (!backBuffer) KMiscTools::messageBox("No BackBuffer initialiased", "Error");
@@ -143,9 +146,13 @@ void KGraphic::setWorldView(float, float, float, float, bool clearworld) {
   if (clearworld) backBuffer->clearSurface();
 }
 
-short KGraphic::getScreenWidth() { return screenWidth; }
+short KGraphic::getScreenWidth() {
+  return screenWidth;
+}
 
-short KGraphic::getScreenHeight() { return screenHeight; }
+short KGraphic::getScreenHeight() {
+  return screenHeight;
+}
 
 bool KGraphic::doClipping(int32_t *x1, int32_t *y1, int32_t *x2, int32_t *y2, int32_t *destX,
                           int32_t *destY) {
@@ -218,13 +225,13 @@ void KGraphic::blitAlphaRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int
   copyTo(backBuffer, x1, y1, x2, y2, destX, destY, true);
 }
 
-void KGraphic::blitRectToSurface(KGraphic *surfDest, int32_t x1, int32_t y1, int32_t x2,
-                                 int32_t y2, int32_t dx, int32_t dy) {
+void KGraphic::blitRectToSurface(KGraphic *surfDest, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+                                 int32_t dx, int32_t dy) {
   copyTo(surfDest, x1, y1, x2, y2, dx, dy, false);
 }
 
-void KGraphic::blitAlphaRectBlue(KGraphic *surfDest, int32_t x1, int32_t y1, int32_t x2,
-                                 int32_t y2, int32_t dx, int32_t dy) {
+void KGraphic::blitAlphaRectBlue(KGraphic *surfDest, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+                                 int32_t dx, int32_t dy) {
   _lowColorValue = kWhiteColor;
   _highColorValue = kWhiteColor;
   copyTo(surfDest, x1, y1, x2, y2, dx, dy, true);

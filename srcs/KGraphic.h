@@ -73,6 +73,10 @@ public:
   float fimageHeight;
 
 private:
+  // The most pixels a picture may hold, far above any screen or sheet: a
+  // bigger request, or a file claiming more, is refused.
+  static constexpr int64_t kMaxPixels = int64_t(1) << 24;
+
   // Copies (x1, y1)-(x2, y2) into dest at (dx, dy), cut to both pictures;
   // keyed skips the pixels in this picture's transparent range.
   void copyTo(KGraphic *dest, int64_t x1, int64_t y1, int64_t x2, int64_t y2, int64_t dx,

@@ -88,6 +88,26 @@ uint8_t *readPictureFile(const char *filename, int *size) {
   return data;
 }
 
+uint32_t little32(const uint8_t *p) {
+  return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
+}
+
+// The pixel count a bitmap's header claims, or 0 when there are too few bytes
+// to tell (the decoder then refuses them). The decoder allocates that size
+// before it reads a row, so a file of a few bytes could claim gigabytes.
+int64_t claimedPixels(const uint8_t *data, int size) {
+  if (size < 26) return 0;
+  int64_t w, h;
+  if (little32(data + 14) == 12) { // the old 12-byte header: 16-bit sizes
+    w = data[18] | (data[19] << 8);
+    h = data[20] | (data[21] << 8);
+  } else {
+    w = static_cast<int32_t>(little32(data + 18));
+    h = static_cast<int32_t>(little32(data + 22));
+  }
+  return (w < 0 ? -w : w) * (h < 0 ? -h : h);
+}
+
 // The bitmap in data as an upright RGB565 surface, or null.
 SDL_Surface *decodeToRGB565(const uint8_t *data, int size) {
   SDL_RWops *rw = SDL_RWFromConstMem(data, size);
@@ -118,7 +138,8 @@ void KGraphic::decodeBMP(const char *filename) {
   int size = 0;
   uint8_t *data = readPictureFile(filename, &size);
   if (!data) return;
-  SDL_Surface *picture = decodeToRGB565(data, size);
+  SDL_Surface *picture =
+      claimedPixels(data, size) <= kMaxPixels ? decodeToRGB565(data, size) : nullptr;
   delete[] data;
   if (!picture) {
     KMiscTools::messageBox("File is corrupted", filename);

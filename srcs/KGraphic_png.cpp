@@ -35,7 +35,8 @@ void widenRow(const uint16_t *src, int32_t width, uint8_t *rgb) {
 // error return requires.
 bool writePng(FILE *f, const uint16_t *pixels, int32_t width, int32_t height, uint8_t *row,
               char *reason) {
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, reason, onPngError, onPngWarning);
+  png_structp png =
+      png_create_write_struct(PNG_LIBPNG_VER_STRING, reason, onPngError, onPngWarning);
   if (!png) {
     snprintf(reason, kReasonSize, "out of memory");
     return false;

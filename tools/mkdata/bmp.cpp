@@ -45,19 +45,12 @@ static sImage flatten(cairo_surface_t *surface, bool keyed, sRgb background) {
   return image;
 }
 
-sImage flattenKeyed(cairo_surface_t *surface) { return flatten(surface, true, kKeyBlue); }
+sImage flattenKeyed(cairo_surface_t *surface) {
+  return flatten(surface, true, kKeyBlue);
+}
 
 sImage flattenOpaque(cairo_surface_t *surface, sRgb background) {
   return flatten(surface, false, background);
-}
-
-bool hasKeyPixel(const sImage &image) {
-  for (size_t i = 0; i + 2 < image.pixels.size(); i += 3) {
-    if (image.pixels[i] == kKeyBlue.r && image.pixels[i + 1] == kKeyBlue.g &&
-        image.pixels[i + 2] == kKeyBlue.b)
-      return true;
-  }
-  return false;
 }
 
 static void put16(uint8_t *p, uint32_t v) {

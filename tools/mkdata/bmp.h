@@ -28,7 +28,5 @@ static const sRgb kKeyBlue = {0, 0, 255};
 sImage flattenKeyed(cairo_surface_t *surface);
 // Composites the drawing onto a plain background.
 sImage flattenOpaque(cairo_surface_t *surface, sRgb background);
-// True when some pixel is exactly the transparent colour.
-bool hasKeyPixel(const sImage &image);
 // Writes the picture; false when the file cannot be written.
 bool writeBmp(const char *path, const sImage &image);

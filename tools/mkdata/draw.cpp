@@ -2,14 +2,20 @@
 
 #include <cmath>
 
-sColor rgb(int r, int g, int b) { return {r / 255.0, g / 255.0, b / 255.0}; }
+sColor rgb(int r, int g, int b) {
+  return {r / 255.0, g / 255.0, b / 255.0};
+}
 
 sColor mix(sColor a, sColor b, double t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
 }
 
-sColor lighter(sColor c, double t) { return mix(c, {1, 1, 1}, t); }
-sColor darker(sColor c, double t) { return mix(c, {0, 0, 0}, t); }
+sColor lighter(sColor c, double t) {
+  return mix(c, {1, 1, 1}, t);
+}
+sColor darker(sColor c, double t) {
+  return mix(c, {0, 0, 0}, t);
+}
 
 sShades shadesOf(sColor base) {
   // Shadows lean warm-dark rather than grey so shapes never look dirty.

@@ -13,7 +13,9 @@ static const char *const kFontFiles[kFontCount] = {
 };
 static const cairo_user_data_key_t kFaceKey = {0};
 
-static void doneFace(void *face) { FT_Done_Face(static_cast<FT_Face>(face)); }
+static void doneFace(void *face) {
+  FT_Done_Face(static_cast<FT_Face>(face));
+}
 
 CFonts::CFonts() : library(nullptr) {
   for (cairo_font_face_t *&face : faces) face = nullptr;
@@ -48,8 +50,7 @@ bool CFonts::load() {
       return false;
     }
     cairo_font_face_t *face = cairo_ft_font_face_create_for_ft_face(ftFace, 0);
-    if (cairo_font_face_set_user_data(face, &kFaceKey, ftFace, doneFace) !=
-        CAIRO_STATUS_SUCCESS) {
+    if (cairo_font_face_set_user_data(face, &kFaceKey, ftFace, doneFace) != CAIRO_STATUS_SUCCESS) {
       cairo_font_face_destroy(face);
       FT_Done_Face(ftFace);
       fprintf(stderr, "mkdata: cannot use the font %s\n", path);

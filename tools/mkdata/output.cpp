@@ -44,8 +44,7 @@ static bool writePreview(const std::string &path, const sImage &image, int32_t z
   cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
   cairo_surface_destroy(surface);
   if (status != CAIRO_STATUS_SUCCESS) {
-    fprintf(stderr, "mkdata: cannot write %s: %s\n", path.c_str(),
-            cairo_status_to_string(status));
+    fprintf(stderr, "mkdata: cannot write %s: %s\n", path.c_str(), cairo_status_to_string(status));
     return false;
   }
   return true;
@@ -63,6 +62,14 @@ bool COutput::writePicture(const char *name, const sImage &image) {
   std::string preview = previewRoot + "/" + name;
   preview.replace(preview.size() - 4, 4, ".png");
   return makeParentFolders(preview) && writePreview(preview, image, previewZoom);
+}
+
+bool COutput::writeKeyed(const char *name, cairo_surface_t *canvas) {
+  return writePicture(name, flattenKeyed(canvas));
+}
+
+bool COutput::writeOpaque(const char *name, cairo_surface_t *canvas, sRgb background) {
+  return writePicture(name, flattenOpaque(canvas, background));
 }
 
 bool COutput::writeText(const char *name, const char *text) {

@@ -14,6 +14,10 @@ public:
 
   // Writes a picture to the root folder; name uses slashes ("data/intro/icon.bmp").
   bool writePicture(const char *name, const sImage &image);
+  // Flattens a drawing with its transparent parts turned to pure blue, then writes it.
+  bool writeKeyed(const char *name, cairo_surface_t *canvas);
+  // Flattens a drawing onto a background colour (no pure blue left), then writes it.
+  bool writeOpaque(const char *name, cairo_surface_t *canvas, sRgb background);
   // Writes a text file exactly as given (callers choose the line ends).
   bool writeText(const char *name, const char *text);
 

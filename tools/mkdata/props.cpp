@@ -134,15 +134,18 @@ void drawEarth(cairo_t *cr, double x, double y, double w, double h, sColor soil,
     cairo_set_line_width(cr, random.range(0.7, 1.2));
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_move_to(cr, rx, ry);
-    cairo_rel_curve_to(cr, random.range(-4, 4), random.range(3, 6), random.range(-6, 6),
-                       random.range(6, 10), random.range(-8, 8), random.range(10, 16));
+    // One draw per statement: the order of a call's arguments is not fixed.
+    double bend[6];
+    const double spans[6][2] = {{-4, 4}, {3, 6}, {-6, 6}, {6, 10}, {-8, 8}, {10, 16}};
+    for (int32_t k = 0; k < 6; k++) bend[k] = random.range(spans[k][0], spans[k][1]);
+    cairo_rel_curve_to(cr, bend[0], bend[1], bend[2], bend[3], bend[4], bend[5]);
     cairo_stroke(cr);
   }
-  for (int32_t i = 0; i < static_cast<int32_t>(w * h / 260) + 1; i++) {
+  for (int32_t i = 0; i < static_cast<int32_t>(w * h / 450) + 1; i++) {
     double px = random.range(x, x + w), py = random.range(y, y + h);
-    double pr = random.range(1.2, 2.6);
-    sColor stone = mix(soil, rgb(150, 140, 128), random.range(0.3, 0.8));
+    double pr = random.range(0.9, 1.9);
+    sColor stone = mix(soil, rgb(160, 146, 128), random.range(0.25, 0.6));
     ellipse(cr, px, py, pr * 1.3, pr);
-    shadeVolume(cr, shadesOf(stone), px - pr * 1.3, py - pr, pr * 2.6, pr * 2, 0.5);
+    shadeVolume(cr, shadesOf(stone), px - pr * 1.3, py - pr, pr * 2.6, pr * 2, 0.4);
   }
 }

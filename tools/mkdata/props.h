@@ -10,6 +10,6 @@
 void drawRock(cairo_t *cr, double cx, double cy, double radius);
 // A faceted gem with a bright glint; radius is half its width.
 void drawDiamond(cairo_t *cr, double cx, double cy, double radius);
-// Fills the current clip's rectangle (x, y, w, h) with soil: a lit gradient,
-// grains, shaded pebbles and thin roots, the same for the same seed.
+// Fills the rectangle (x, y, w, h) with soil: its colour with light and dark
+// grains, thin roots and shaded pebbles, the same for the same seed.
 void drawEarth(cairo_t *cr, double x, double y, double w, double h, sColor soil, uint32_t seed);

@@ -6,6 +6,16 @@ sTextLook plainLook(EFontStyle font, double size, sColor color) {
   return {font, size, color, color, color, 0, 0, 0, 0, 0};
 }
 
+sTextLook goldTitleLook(double size) {
+  sTextLook look = plainLook(kFontBold, size, rgb(255, 248, 192));
+  look.bottom = rgb(244, 140, 26);
+  look.outline = rgb(84, 34, 10);
+  look.outlineWidth = look.shadowOffset = size * 0.08;
+  look.shadowAlpha = 0.65;
+  look.gloss = 0.5;
+  return look;
+}
+
 double textWidth(cairo_t *cr, const CFonts &fonts, const sTextLook &look, const char *text) {
   cairo_save(cr);
   fonts.use(cr, look.font, look.size);

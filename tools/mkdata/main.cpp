@@ -1,0 +1,61 @@
+// mkdata: draws and writes the game's data files.
+//
+//   mkdata FOLDER [--png PREVIEWS [--zoom N]]
+//
+// FOLDER is the folder beside the executable: pictures go to FOLDER/data/...
+// and the configuration file to FOLDER/pebbrin.ini. --png also writes every
+// picture as a PNG below PREVIEWS, enlarged N times, to look at while drawing.
+// The output is the same on every run; any failure ends with a non-zero status.
+#include "steps.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+struct sStep {
+  const char *what;
+  bool (*make)(COutput &out, const CFonts &fonts);
+};
+
+static const sStep kSteps[] = {
+    {"the configuration file", makeConfigFile},
+    {"the welcome picture", makeWelcomePicture},
+    {"the window icon", makeWindowIcon},
+    {"the welcome dialog", makeWelcomeDialog},
+};
+
+static int usage() {
+  fprintf(stderr, "usage: mkdata FOLDER [--png PREVIEWS [--zoom N]]\n");
+  return 2;
+}
+
+static bool readArguments(int argc, char **argv, COutput *out) {
+  if (argc < 2 || argv[1][0] == '-') return false;
+  out->root = argv[1];
+  for (int i = 2; i < argc; i++) {
+    if (i + 1 < argc && strcmp(argv[i], "--png") == 0) {
+      out->previewRoot = argv[++i];
+    } else if (i + 1 < argc && strcmp(argv[i], "--zoom") == 0) {
+      out->previewZoom = atoi(argv[++i]);
+      if (out->previewZoom < 1 || out->previewZoom > 16) return false;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+int main(int argc, char **argv) {
+  COutput out;
+  if (!readArguments(argc, argv, &out)) return usage();
+  if (!makeFolders(out.root)) return 1;
+  CFonts fonts;
+  if (!fonts.load()) return 1;
+  for (const sStep &step : kSteps) {
+    if (!step.make(out, fonts)) {
+      fprintf(stderr, "mkdata: could not make %s\n", step.what);
+      return 1;
+    }
+  }
+  return 0;
+}
