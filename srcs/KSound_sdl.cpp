@@ -15,7 +15,9 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -87,6 +89,15 @@ void KSound::init() {
   _initDone = true;
 }
 
+// One line saying why a sound file gave nothing: a missing file is named as
+// such rather than by the decoder's terse complaint.
+static void reportLoadFailure(const char *kind, const char *name) {
+  FILE *file = fopen(name, "rb");
+  const char *why = file ? Mix_GetError() : strerror(errno);
+  if (file) fclose(file);
+  fprintf(stderr, "KSound: cannot load %s %s: %s\n", kind, name, why);
+}
+
 bool KSound::loadSample(const char *sampleName, int, bool loop) {
   if (_sample) Mix_FreeChunk(_sample);
   _sample = nullptr;
@@ -96,7 +107,7 @@ bool KSound::loadSample(const char *sampleName, int, bool loop) {
   if (!deviceOpen) return false;
   _sample = Mix_LoadWAV(sampleName);
   if (!_sample) {
-    fprintf(stderr, "KSound: cannot load sound %s: %s\n", sampleName, Mix_GetError());
+    reportLoadFailure("sound", sampleName);
     return false;
   }
   return true;
@@ -145,7 +156,7 @@ bool KSound::loadStream(const char *streamName, bool loop) {
   if (!deviceOpen) return false;
   _stream = Mix_LoadMUS(streamName);
   if (!_stream) {
-    fprintf(stderr, "KSound: cannot load music %s: %s\n", streamName, Mix_GetError());
+    reportLoadFailure("music", streamName);
     return false;
   }
   return true;
