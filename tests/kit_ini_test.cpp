@@ -2,6 +2,8 @@
 // its length, with the quirks the game's files rely on.
 #include "KIniReader.h"
 
+#include "scratch_dir.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -14,12 +16,6 @@ namespace {
 
 class KIniReaderTest : public ::testing::Test {
 protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/pebbrin-ini-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir = pattern;
-  }
-  void TearDown() override { std::filesystem::remove_all(dir); }
 
   std::string writeFile(const std::string &name, const std::string &bytes) {
     std::string path = dir + "/" + name;
@@ -37,7 +33,8 @@ protected:
     ASSERT_TRUE(ini.setIni(writeFile("t.ini", bytes).c_str()));
   }
 
-  std::string dir;
+  ScratchDir scratch;
+  const std::string dir = scratch.path;
   KIniReader ini;
 };
 

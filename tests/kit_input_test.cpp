@@ -4,12 +4,12 @@
 #include "KWindow.h"
 
 #include <SDL.h>
+#include "scratch_dir.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -19,14 +19,9 @@ protected:
   void SetUp() override {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
     KInput::initInput(nullptr);
-    char pattern[] = "/tmp/pebbrin-input-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir = pattern;
   }
   void TearDown() override {
     KInput::stopRecord();
-    std::string command = "rm -rf '" + dir + "'";
-    ASSERT_EQ(system(command.c_str()), 0);
   }
   static void key(SDL_Scancode scancode, bool down) {
     SDL_Event e;
@@ -35,12 +30,9 @@ protected:
     e.key.keysym.scancode = scancode;
     SDL_PushEvent(&e);
   }
-  std::string write(const char *name, const std::string &text) {
-    std::string path = dir + "/" + name;
-    std::ofstream(path) << text;
-    return path;
-  }
-  std::string dir;
+  std::string write(const char *name, const std::string &text) { return scratch.write(name, text); }
+  ScratchDir scratch;
+  const std::string dir = scratch.path;
 };
 
 TEST_F(KInputTest, TableRowsAreTheirIdsWithClassicCodes) {

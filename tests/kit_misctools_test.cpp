@@ -2,6 +2,8 @@
 #include "KLog.h"
 #include "KMiscTools.h"
 
+#include "scratch_dir.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -19,14 +21,10 @@ namespace {
 class KMiscToolsTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    char pattern[] = "/tmp/pebbrin-misc-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir = pattern;
   }
   void TearDown() override {
     KMiscTools::setDataFolder("");
     KMiscTools::setHeadless(false);
-    fs::remove_all(dir);
   }
 
   void touch(const std::string &relative) {
@@ -37,7 +35,8 @@ protected:
     fclose(file);
   }
 
-  std::string dir;
+  ScratchDir scratch;
+  const std::string dir = scratch.path;
 };
 
 TEST_F(KMiscToolsTest, ProgramFolderIsTheExecutablesWithoutTrailingSlash) {
@@ -156,8 +155,8 @@ TEST(KLogTest, TheGamesLogOpensNoFile) {
   EXPECT_EQ(_kLog._info, nullptr);
   EXPECT_EQ(_kLog._debug, nullptr);
 
-  char pattern[] = "/tmp/pebbrin-log-XXXXXX";
-  ASSERT_NE(mkdtemp(pattern), nullptr);
+  ScratchDir scratch;
+  const char *pattern = scratch.path.c_str();
   fs::path previous = fs::current_path();
   fs::current_path(pattern);
   { KLog quiet(kLogOpenAndCloseFiles); }
@@ -171,7 +170,6 @@ TEST(KLogTest, TheGamesLogOpensNoFile) {
   for (const char *name : {"infos.log", "errors.log", "fatals.log", "debug.log"})
     EXPECT_TRUE(fs::exists(name)) << name;
   fs::current_path(previous);
-  fs::remove_all(pattern);
 }
 
 } // namespace

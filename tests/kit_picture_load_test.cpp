@@ -4,6 +4,8 @@
 #include "KMiscTools.h"
 
 #include <SDL.h>
+#include "scratch_dir.h"
+
 #include <gtest/gtest.h>
 #include <png.h>
 
@@ -117,11 +119,7 @@ protected:
   void SetUp() override {
     KMiscTools::setHeadless(true);
     KGraphic::setScreenSize(640, 480, 16);
-    std::string pattern = testing::TempDir() + "pebbrin_pictures_XXXXXX";
-    ASSERT_NE(mkdtemp(&pattern[0]), nullptr);
-    dir = pattern + "/";
   }
-  void TearDown() override { std::filesystem::remove_all(dir); }
 
   void expectPicture(KGraphic &pic) {
     ASSERT_TRUE(pic.hasSurface());
@@ -143,7 +141,8 @@ protected:
     return testing::internal::GetCapturedStderr();
   }
 
-  std::string dir;
+  ScratchDir scratch;
+  const std::string dir = scratch.path + "/";
 };
 
 TEST_F(KitPictureLoad, DecodesBitmapsOfEveryDepthUpright) {

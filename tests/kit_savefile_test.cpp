@@ -1,6 +1,8 @@
 // KSaveFile: the save folder's choice and saves that never lose the old file.
 #include "KSaveFile.h"
 
+#include "scratch_dir.h"
+
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -19,14 +21,10 @@ namespace {
 class KSaveFileTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    char pattern[] = "/tmp/pebbrin-save-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir = pattern;
     KSaveFile::setSaveFolder(dir.c_str());
   }
   void TearDown() override {
     KSaveFile::setSaveFolder("");
-    fs::remove_all(dir);
   }
 
   // Puts an environment variable back as it was when the test began.
@@ -58,7 +56,8 @@ protected:
     return true;
   }
 
-  std::string dir;
+  ScratchDir scratch;
+  const std::string dir = scratch.path;
 };
 
 TEST_F(KSaveFileTest, WriteReplacesAndReadReturnsTheBytes) {

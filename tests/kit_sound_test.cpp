@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include "scratch_dir.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -54,18 +56,15 @@ protected:
   void SetUp() override {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     KSound::setEnabled(true);
-    char pattern[] = "/tmp/kit_sound_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir = pattern;
     wav = dir + "/sine.wav";
     writeSineWav(wav, 10);
   }
   void TearDown() override {
     KSound::setEnabled(true);
-    std::filesystem::remove_all(dir);
   }
 
-  std::string dir;
+  ScratchDir scratch;
+  const std::string dir = scratch.path;
   std::string wav;
 };
 

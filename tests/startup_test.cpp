@@ -1,13 +1,10 @@
 // Start-up pieces: the sound set and the music stream.
 #include "KMiscTools.h"
 #include "KSound.h"
+#include "scratch_dir.h"
 #include "sounds.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <unistd.h>
-#include <string>
 
 namespace {
 
@@ -16,9 +13,8 @@ KSound **soundSet[] = {&snd_menuBip, &snd_pushRock, &snd_eatDiamond, &snd_eatBon
                        &snd_medit,   &snd_FallRock, &snd_decompte,   &snd_fruit};
 
 TEST(SoundSetTest, EverySoundExistsWithoutFilesAndFreesOnce) {
-  char pattern[] = "/tmp/pebbrin-nodata-XXXXXX";
-  ASSERT_NE(mkdtemp(pattern), nullptr);
-  KMiscTools::setDataFolder(pattern);
+  ScratchDir noData;
+  KMiscTools::setDataFolder(noData.path.c_str());
   LoadSounds();
   for (KSound **sound : soundSet) EXPECT_NE(*sound, nullptr);
   EXPECT_EQ(snd_Music, nullptr) << "no music until the first tune";
@@ -35,7 +31,6 @@ TEST(SoundSetTest, EverySoundExistsWithoutFilesAndFreesOnce) {
   EXPECT_EQ(KSound::getInstanceCount(), 0);
   FreeSounds();
   EXPECT_EQ(KSound::getInstanceCount(), 0);
-  rmdir(pattern);
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "KSaveFile.h"
 #include "Welcome.h"
 
+#include "scratch_dir.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -37,22 +39,18 @@ class WelcomeTest : public ::testing::Test {
 protected:
   void SetUp() override {
     KMiscTools::setHeadless(true);
-    char pattern[] = "/tmp/pebbrin-welcome-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir = pattern;
     KSaveFile::setSaveFolder(dir.c_str());
     isWindowed = true;
   }
   void TearDown() override {
-    std::string command = "rm -rf '" + dir + "'";
-    ASSERT_EQ(system(command.c_str()), 0);
   }
   int storedByte() {
     unsigned char b = 0xAA;
     long n = KSaveFile::read("fullscreen.stt", &b, 1);
     return n == 1 ? b : -1;
   }
-  std::string dir;
+  ScratchDir scratch;
+  const std::string dir = scratch.path;
 };
 
 TEST_F(WelcomeTest, ControlsAreWhereTheyAreDrawn) {
