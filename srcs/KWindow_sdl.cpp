@@ -187,6 +187,7 @@ KWindow::~KWindow() {
   if (s_window) {
     SDL_DestroyWindow(s_window);
     s_window = nullptr;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
   s_quit = true;
 }
