@@ -11,6 +11,10 @@ int32_t gameRand() {
   return static_cast<int32_t>((randState / 65536u) % 32768u);
 }
 
-uint32_t getGameRandState() { return randState; }
+uint32_t getGameRandState() {
+  return randState;
+}
 
-void setGameRandState(uint32_t state) { randState = state; }
+void setGameRandState(uint32_t state) {
+  randState = state;
+}

@@ -1,0 +1,59 @@
+// The monster pool of the level being played: at most 100 monsters of six
+// kinds, each a plain record. This holds what the level world asks of it:
+// emptying it, adding a monster, and the crush of a falling block.
+#pragma once
+
+#include <cstdint>
+
+class KGraphic;
+
+enum EMonsterType {
+  MONSTER_SLY = 1,
+  MONSTER_WALKER = 2,
+  MONSTER_BIRD = 3,
+  MONSTER_BAT = 4,
+  MONSTER_DARKER = 5,
+  MONSTER_RAT = 6
+};
+
+// One monster; positions are world pixels of its top-left corner.
+struct sMonster {
+  int16_t type;
+  bool alive;
+  float speedx, speedy;
+  float posX, posY;
+  float startX, startY;
+  int32_t animIndex;
+  int32_t maxAnim;
+  int32_t timer;
+  int32_t maxTimer;
+  int32_t startAnim;
+  int32_t demarche; // facing: 0 right, 1 left, 2 down, 3 up
+  float destX, destY;
+  bool killed;
+};
+
+class CMonster {
+public:
+  static const int kPoolSize = 100;
+
+  CMonster();
+  ~CMonster();
+
+  // Empties the pool.
+  void reset();
+  // Adds a monster of an EMonsterType at world pixels (x, y); nothing when
+  // the pool is full of living monsters.
+  void add(int32_t type, int32_t x, int32_t y);
+  // A falling rock or diamond whose bottom-left corner is at world pixels
+  // (x, y) crushes the walking monsters it meets.
+  void thereIsArockHere(int32_t x, int32_t y);
+  void killMonster(sMonster *m);
+  sMonster *getMonsterPtr(int32_t index) { return &monsters[index]; }
+
+  int32_t pebbrX, pebbrY;
+  sMonster monsters[kPoolSize];
+  KGraphic *surf_Sly, *surf_Walker, *surf_Bird, *surf_Bat, *surf_Rat, *surf_Darker;
+};
+
+extern CMonster *monsters;
