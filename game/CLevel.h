@@ -89,8 +89,8 @@ struct sMapIdRange {
 extern const sMapIdRange kMapIdTable[];
 extern const int kMapIdTableSize;
 
-// The kind of a map id as it stands in the file (-1, negative ids and 164 to
-// 172 are empty).
+// The kind of a map id as it stands in the file (-1 and 164 to 172 are empty;
+// other negative ids are decoration).
 EMapKind getMapKind(int32_t id);
 
 // Map id of the wall that is the target plate of a puzzle level.

@@ -80,7 +80,8 @@ void drawThroughMask(KGraphic *blocs, KGraphic *scratch, KGraphic *mask, int32_t
 struct sCells {
   static const int32_t kMax = 16;
   int32_t firstRow, endRow, firstColumn, endColumn;
-  bool hidden[kMax][kMax];
+  bool opaque[kMax][kMax]; // the cell's picture is an opaque sprite
+  bool hidden[kMax][kMax]; // and it is drawn whole at its place
 };
 
 // Whether the cell's picture is a whole sprite without a transparent pixel.
@@ -91,10 +92,12 @@ bool isOpaqueSprite(const CLevel &level, const sSuperBloc &cell) {
   if (static_cast<float>(x1) != cell.x1 || static_cast<float>(y1) != cell.y1) return false;
   if (cell.x2 - cell.x1 != static_cast<float>(bw) || cell.y2 - cell.y1 != static_cast<float>(bh))
     return false;
-  if (x1 < 0 || y1 < 0 || x1 % bw != 0 || y1 % bh != 0) return false;
+  if (x1 < 0 || y1 < 0) return false;
+  const int32_t column = x1 / bw, row = y1 / bh;
+  if (column * bw != x1 || row * bh != y1) return false;
   const int32_t perRow = level.surf_blocs->_imageWidth / bw;
-  if (x1 / bw >= perRow) return false;
-  const size_t n = static_cast<size_t>((y1 / bh) * perRow + x1 / bw);
+  if (column >= perRow) return false;
+  const size_t n = static_cast<size_t>(row * perRow + column);
   return n < level._opaqueSprites.size() && level._opaqueSprites[n];
 }
 
@@ -104,9 +107,11 @@ void markHiddenSquares(const CLevel &level, sCells *cells) {
       const int32_t row = y - cells->firstRow, column = x - cells->firstColumn;
       if (row >= sCells::kMax || column >= sCells::kMax) continue;
       const sSuperBloc &c = level.superBlocsPtr[y * level._blocXCount + x];
-      cells->hidden[row][column] =
-          c.id > 0 && !c.beingEaten && !(c.lavaMask >= 0 && c.type == BLOC_LAVA) &&
-          c.type != BLOC_BOMB && c.depx == 0 && c.depy == 0 && isOpaqueSprite(level, c);
+      const bool opaque = c.id > 0 && isOpaqueSprite(level, c);
+      cells->opaque[row][column] = opaque;
+      cells->hidden[row][column] = opaque && !c.beingEaten &&
+                                   !(c.lavaMask >= 0 && c.type == BLOC_LAVA) &&
+                                   c.type != BLOC_BOMB && c.depx == 0 && c.depy == 0;
     }
 }
 
@@ -248,7 +253,11 @@ void CLevel::DisplayLevel(float heroX, float heroY, CPebbrin *hero) {
       } else {
         const int32_t x1 = static_cast<int32_t>(cell->x1), y1 = static_cast<int32_t>(cell->y1);
         const int32_t x2 = static_cast<int32_t>(cell->x2), y2 = static_cast<int32_t>(cell->y2);
-        if (isOpaqueSprite(*this, *cell))
+        const int32_t row = y - cells.firstRow, column = x - cells.firstColumn;
+        const bool opaque = row < sCells::kMax && column < sCells::kMax
+                                ? cells.opaque[row][column]
+                                : isOpaqueSprite(*this, *cell);
+        if (opaque)
           surf_blocs->blitRect(x1, y1, x2, y2, sx, sy);
         else
           surf_blocs->blitAlphaRect(x1, y1, x2, y2, sx, sy);

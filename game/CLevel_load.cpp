@@ -208,7 +208,7 @@ void CLevel::loadBackScroll(const char *filename) {
 void CLevel::PrecalculateBackGroundLevel() {
   if (!backLevelPtr || !layerBackScroll.blocs) return;
   for (int32_t i = 0; i < _backblocTotal; i++) {
-    const int32_t tile = layerBackScroll.blocs[i].id < 0 ? 0 : layerBackScroll.blocs[i].id;
+    const int32_t tile = layerBackScroll.blocs[i].id == -1 ? 0 : layerBackScroll.blocs[i].id;
     sSuperBloc &cell = backLevelPtr[i];
     cell.x1 = static_cast<float>(GetFondBlocLeft(tile));
     cell.y1 = static_cast<float>(GetFondBlocTop(tile));

@@ -25,8 +25,9 @@ const sMapIdRange kMapIdTable[] = {
 const int kMapIdTableSize = sizeof(kMapIdTable) / sizeof(kMapIdTable[0]);
 
 EMapKind getMapKind(int32_t id) {
-  // The editor writes -1 for an empty cell; no other negative id means anything.
-  if (id < 0) return MAPKIND_EMPTY;
+  // The editor writes -1 for an empty cell. Any other negative id is a
+  // decoration that draws nothing (only ids above 0 are drawn).
+  if (id == -1) return MAPKIND_EMPTY;
   for (int i = 0; i < kMapIdTableSize; i++)
     if (id >= kMapIdTable[i].first && id <= kMapIdTable[i].last) return kMapIdTable[i].kind;
   return MAPKIND_DECORATION;

@@ -85,7 +85,7 @@ void CLevel::setSpriteRect(sSuperBloc *cell, int32_t sprite) {
 }
 
 void CLevel::setUpCell(int32_t x, int32_t y, int32_t id, sSuperBloc *cell, char *title) {
-  if (id < 0) id = 0;
+  if (id == -1) id = 0;
   if (id == 161) appendTitle(title, " | key |");
   if (id == 162) appendTitle(title, " | enigmo door | ");
   if (id == 3) appendTitle(title, " | secret door |");

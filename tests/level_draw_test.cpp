@@ -75,6 +75,19 @@ TEST_F(DrawTest, BackgroundMovesAtTwoThirdsOfTheScroll) {
   }
 }
 
+TEST_F(DrawTest, BackgroundHoldsAtTheEndOfASmallBackMap) {
+  loadDressed(rowsOf(40, 30, '.'));
+  giveBackMap(24, 18);
+  fillScreen(0);
+  display(1872, 1392); // scroll (1280, 1035): the back map's last 20 x 15 tiles, unshifted
+  ASSERT_EQ(levelPtr->GetScrollX(), 1280);
+  ASSERT_EQ(levelPtr->GetScrollY(), 1035);
+  EXPECT_EQ(px(0, 75), tileColour(4 + 8 * 3));
+  EXPECT_EQ(px(31, 106), tileColour(4 + 8 * 3));
+  EXPECT_EQ(px(32, 107), tileColour(5 + 8 * 4));
+  EXPECT_EQ(px(639, 479), tileColour(7 + 8 * 7));
+}
+
 TEST_F(DrawTest, WithoutDetailTheViewIsClearedAndHasNoBackground) {
   loadDressed(rowsOf(20, 12, '.'));
   giveBackMap(64, 64);
@@ -157,6 +170,19 @@ TEST_F(DrawTest, CellsAreDrawnByTheFirstRuleThatApplies) {
          c.lavaTimer = 9;
        },
        0, 0, [](int32_t x, int32_t y) { return maskKeeps(true, 9, 2, x, y) ? blocColour(80) : 0; }},
+      {"being eaten comes before the lava mask",
+       [&](sSuperBloc &c) {
+         c.id = 80;
+         c.type = BLOC_LAVA;
+         spriteRect(c, 80);
+         c.lavaMask = 2;
+         c.lavaTimer = 9;
+         c.beingEaten = true;
+         c.beingEatenStep = 3;
+         c.beingEatenDirection = 0;
+       },
+       0, 0,
+       [](int32_t x, int32_t y) { return maskKeeps(false, 3, 0, x, y) ? blocColour(80) : 0; }},
       {"grown lava like any block",
        [&](sSuperBloc &c) {
          c.id = 80;

@@ -230,7 +230,8 @@ TEST_F(LevelLoad, BackgroundMapCellsFindTheirTiles) {
   levelPtr->loadBackScroll(path.c_str());
   ASSERT_EQ(levelPtr->_backblocTotal, 6);
   EXPECT_EQ(levelPtr->_backblocWidth, 32);
-  const float expected[6][2] = {{0, 0}, {288, 0}, {0, 32}, {96, 64}, {0, 0}, {0, 0}};
+  // Only -1 counts as tile 0; -7 lies left of the sheet and shows nothing.
+  const float expected[6][2] = {{0, 0}, {288, 0}, {0, 32}, {96, 64}, {-224, 0}, {0, 0}};
   for (int i = 0; i < 6; i++) {
     EXPECT_EQ(levelPtr->backLevelPtr[i].x1, expected[i][0]) << i;
     EXPECT_EQ(levelPtr->backLevelPtr[i].y1, expected[i][1]) << i;

@@ -3,6 +3,10 @@
 #include "draw_fixture.h"
 
 #include "KGraphic.h"
+#include "KMiscTools.h"
+#include "KWindow.h"
+
+#include <SDL.h>
 
 #include <filesystem>
 #include <string>
@@ -24,8 +28,8 @@ KGraphic *makeTinySheet(int32_t w, int32_t h) {
 class LevelMiniTest : public DrawTest {
 protected:
   // Loads the map as the level selection does: cells only, no set-up, no pictures.
-  void loadMap(const sMapContents &spec) {
-    addLevel(1, 'L', spec);
+  void loadMap(const sMapContents &map) {
+    addLevel(1, 'L', map);
     ASSERT_TRUE(levelPtr->LoadLevel(1, 'L', false));
   }
   void giveTinySheet(int32_t w, int32_t h) {
@@ -44,13 +48,13 @@ TEST_F(LevelMiniTest, MiniatureIsCentredInItsSquareAndShowsAtMostFiftyCells) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(testing::Message() << c.w << " x " << c.h);
-    sMapContents spec;
-    spec.width = c.w;
-    spec.height = c.h;
+    sMapContents map;
+    map.width = c.w;
+    map.height = c.h;
     // Wall tiles where the miniature shows cells, rock tiles where it must not.
     for (int32_t y = 0; y < c.h; y++)
-      for (int32_t x = 0; x < c.w; x++) spec.ids.push_back(x < 50 && y < 50 ? 16 : 32);
-    loadMap(spec);
+      for (int32_t x = 0; x < c.w; x++) map.ids.push_back(x < 50 && y < 50 ? 16 : 32);
+    loadMap(map);
     giveTinySheet(96, 60);
     fillScreen(0);
     levelPtr->displayMiniLevel();
@@ -69,16 +73,16 @@ TEST_F(LevelMiniTest, IdsAreDrawnWithTheirTileHiddenOrMissingOnesWithTileZero) {
       {-5, 0},  {159, 159}, {160, 0}, {200, 0}, {100, 0}, // 100 lies below a 96 x 30 sheet
       {79, 79},
   };
-  sMapContents spec;
-  spec.width = static_cast<int32_t>(sizeof(cases) / sizeof(cases[0]));
-  spec.height = 1;
-  for (const Case &c : cases) spec.ids.push_back(c.id);
-  loadMap(spec);
+  sMapContents map;
+  map.width = static_cast<int32_t>(sizeof(cases) / sizeof(cases[0]));
+  map.height = 1;
+  for (const Case &c : cases) map.ids.push_back(c.id);
+  loadMap(map);
   giveTinySheet(96, 30);
   fillScreen(0);
   levelPtr->displayMiniLevel();
-  const int32_t left = (300 - 6 * spec.width) / 2 + 38, top = (300 - 6) / 2 + 113;
-  for (int32_t i = 0; i < spec.width; i++) {
+  const int32_t left = (300 - 6 * map.width) / 2 + 38, top = (300 - 6) / 2 + 113;
+  for (int32_t i = 0; i < map.width; i++) {
     const int32_t tile = cases[i].tile < 80 ? cases[i].tile : 0;
     EXPECT_EQ(countColour(left + 6 * i, top, 6, 6, tinyColour(tile)), 36) << "id " << cases[i].id;
   }
@@ -104,9 +108,9 @@ TEST_F(LevelMiniTest, SheetIsFoundWhateverTheCaseTheMapStoresAndNeverOutsideTheF
   writeBmp(dir + "/niveaux/minijungle.bmp", 96, 60,
            [](int32_t x, int32_t y) { return tinyColour((y / 6) * 16 + x / 6); });
   writeBmp(dir + "/secret.bmp", 96, 60, [](int32_t, int32_t) { return 0x1111; });
-  sMapContents spec = mapFromRows({"#*o"});
-  spec.picture = "Jungle.BMP";
-  loadMap(spec);
+  sMapContents map = mapFromRows({"#*o"});
+  map.picture = "Jungle.BMP";
+  loadMap(map);
   EXPECT_TRUE(levelPtr->LoadMiniLevel());
   ASSERT_NE(levelPtr->surf_miniblocs, nullptr);
   EXPECT_TRUE(levelPtr->surf_miniblocs->hasSurface());
@@ -119,4 +123,18 @@ TEST_F(LevelMiniTest, SheetIsFoundWhateverTheCaseTheMapStoresAndNeverOutsideTheF
   EXPECT_TRUE(levelPtr->LoadMiniLevel());
   ASSERT_NE(levelPtr->surf_miniblocs, nullptr);
   EXPECT_FALSE(levelPtr->surf_miniblocs->hasSurface());
+}
+
+TEST_F(LevelMiniTest, CheatModeTitleNamesTheSpecialCellsInRowOrder) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  KMiscTools::setHeadless(false);
+  KWindow window;
+  ASSERT_TRUE(window.createGameWindow(640, 480, 16, true, "Pebbrin"));
+  loadMap(mapFromRows({"#..k#", "#...#", "#s..#"}));
+  giveTinySheet(96, 60);
+  isCheatMode = true;
+  levelPtr->displayMiniLevel();
+  auto *handle = static_cast<SDL_Window *>(KWindow::getWindowHandle());
+  ASSERT_NE(handle, nullptr);
+  EXPECT_STREQ(SDL_GetWindowTitle(handle), " | key | | secret door |");
 }

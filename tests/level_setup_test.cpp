@@ -6,6 +6,10 @@
 #include "CPebbrin.h"
 #include "GameRandom.h"
 #include "KGraphic.h"
+#include "KMiscTools.h"
+#include "KWindow.h"
+
+#include <SDL.h>
 
 class LevelSetup : public LevelTest {};
 
@@ -30,7 +34,7 @@ struct sCellCase {
 TEST_F(LevelSetup, EveryMapIdBecomesItsKindOfCell) {
   const sCellCase cases[] = {
       {-1, 0, BLOC_NONE, true, false, false, EAT_NOTHING},
-      {-9, 0, BLOC_NONE, true, false, false, EAT_NOTHING},
+      {-9, -9, BLOC_NONE, true, false, false, EAT_NOTHING}, // not empty: drawn as nothing
       {0, 0, BLOC_NONE, true, false, false, EAT_NOTHING},
       {164, 0, BLOC_NONE, true, false, false, EAT_NOTHING},
       {172, 0, BLOC_NONE, true, false, false, EAT_NOTHING},
@@ -153,10 +157,22 @@ TEST_F(LevelSetup, HardModeAddsItsMonstersAtFixedPositions) {
   EXPECT_EQ(lastBird.posY, 720);
 }
 
-TEST_F(LevelSetup, CheatModeTitleStaysWithinItsBuffer) {
+TEST_F(LevelSetup, CheatModeNamesTheSpecialCellsInTheTitle) {
+  KMiscTools::setHeadless(false); // a window on the dummy driver, to read its title
+  KWindow window;
+  ASSERT_TRUE(window.createGameWindow(640, 480, 16, true, "Pebbrin"));
+  auto title = [] {
+    return std::string(SDL_GetWindowTitle(static_cast<SDL_Window *>(KWindow::getWindowHandle())));
+  };
+  loadRows({"k.g", "k.s"});
+  EXPECT_EQ(title(), "Pebbrin");
   isCheatMode = true;
+  loadRows({"k.k", "s.."}); // in reading order
+  EXPECT_EQ(title(), " | key | | key | | secret door |");
+  loadRows({"..."});
+  EXPECT_EQ(title(), "");
   loadRows(std::vector<std::string>(20, "kkgs"));
-  EXPECT_EQ(cell(0, 19).type, BLOC_KEY);
+  EXPECT_LT(title().size(), 256u);
 }
 
 TEST_F(LevelSetup, TheAllowanceSetsTheClockCappedAt999) {

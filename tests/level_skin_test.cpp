@@ -23,11 +23,11 @@ protected:
     writeBmp(dir + "/" + name, w, h, [colour](int32_t, int32_t) { return colour; });
   }
   void backMap(const std::string &name, int32_t w, int32_t h) {
-    sMapContents spec;
-    spec.width = w;
-    spec.height = h;
-    spec.ids.assign(static_cast<size_t>(w * h), 1);
-    writeFile(dir + "/maps/" + name, mapFileBytes(spec));
+    sMapContents map;
+    map.width = w;
+    map.height = h;
+    map.ids.assign(static_cast<size_t>(w * h), 1);
+    writeFile(dir + "/maps/" + name, mapFileBytes(map));
   }
 };
 
@@ -59,9 +59,9 @@ TEST_F(LevelSkinTest, MapPictureNameAndLevelTypeChooseTheSkin) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(testing::Message() << c.picture << " " << c.type);
-    sMapContents spec = mapFromRows({"###", "#P#", "###"});
-    spec.picture = c.picture;
-    addLevel(1, c.type, spec);
+    sMapContents map = mapFromRows({"###", "#P#", "###"});
+    map.picture = c.picture;
+    addLevel(1, c.type, map);
     levelPtr->FreeLevel();
     levelPtr->_sentAway = true;
     ASSERT_TRUE(levelPtr->LoadLevel(1, c.type, true));
