@@ -22,6 +22,13 @@ static const sStep kSteps[] = {
     {"the welcome picture", makeWelcomePicture},
     {"the window icon", makeWindowIcon},
     {"the welcome dialog", makeWelcomeDialog},
+    {"the block sheets", makeBlockSheets},
+    {"the eating and lava masks", makeMasks},
+    {"the bomb", makeBombFrames},
+    {"the backgrounds and their maps", makeBackgrounds},
+    {"the level panels", makePanels},
+    {"the panel digits", makePanelDigits},
+    {"the miniature sheets", makeMiniSheets},
 };
 
 static int usage() {

@@ -14,6 +14,20 @@ bool makeWelcomePicture(COutput &out, const CFonts &fonts);
 bool makeWindowIcon(COutput &out, const CFonts &fonts);
 // data/intro/welcomedlg.bmp: the welcome dialog's face, buttons and check box.
 bool makeWelcomeDialog(COutput &out, const CFonts &fonts);
+// data/niveaux/<world>.bmp: the six block sheets, 768 x 528, keyed.
+bool makeBlockSheets(COutput &out, const CFonts &fonts);
+// data/perso/grignote.bmp and lavemask.bmp: the eating and growing-lava masks.
+bool makeMasks(COutput &out, const CFonts &fonts);
+// data/perso/bombe.bmp: the bomb icon and its burning fuse, 40 frames.
+bool makeBombFrames(COutput &out, const CFonts &fonts);
+// data/niveaux/<world>back.bmp, 256 x 256, and data/maps/bk<world>.mapd, 64 x 64.
+bool makeBackgrounds(COutput &out, const CFonts &fonts);
+// data/niveaux/<world>panel.bmp, hidden.bmp and puzzle.bmp: the level panels, 264 x 220.
+bool makePanels(COutput &out, const CFonts &fonts);
+// data/niveaux/panelnum.bmp: the panels' digits, 196 x 27.
+bool makePanelDigits(COutput &out, const CFonts &fonts);
+// data/niveaux/mini<world>.bmp: the level preview's 6 x 6 tiles, 96 x 60, opaque.
+bool makeMiniSheets(COutput &out, const CFonts &fonts);
 
 // Draws the welcome picture's 160 x 120 scene with its top left at the origin.
 void drawWelcomeScene(cairo_t *cr, const CFonts &fonts);
