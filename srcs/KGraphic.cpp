@@ -76,11 +76,9 @@ uint16_t keyedPixel(uint16_t dst, uint16_t src, uint16_t lo, uint16_t span) {
 }
 
 // The hot loop of every sprite: a select with no branch, in blocks of a fixed
-// length so that the compiler turns each block into vector compares even at
-// -O2; built twice, and the wider vectors are taken where the processor has them.
-__attribute__((target_clones("avx2", "default"))) void
-keyedRow(uint16_t *__restrict dst, const uint16_t *__restrict src, int32_t n, uint16_t lo,
-         uint16_t span) {
+// length so that the compiler turns each block into vector compares even at -O2.
+inline void keyedRow(uint16_t *__restrict dst, const uint16_t *__restrict src, int32_t n,
+                     uint16_t lo, uint16_t span) {
   const int32_t kBlock = 16;
   int32_t i = 0;
   for (; i + kBlock <= n; i += kBlock)
@@ -90,12 +88,16 @@ keyedRow(uint16_t *__restrict dst, const uint16_t *__restrict src, int32_t n, ui
 
 // Copies rows of a width known at compile time, which the compiler inlines.
 template <int32_t W>
-void copyFixedRows(const uint16_t *s, int32_t srcPitch, uint16_t *d, int32_t dstPitch, int32_t h) {
+inline void copyFixedRows(const uint16_t *s, int32_t srcPitch, uint16_t *d, int32_t dstPitch,
+                          int32_t h) {
   for (int32_t y = 0; y < h; ++y, s += srcPitch, d += dstPitch) memcpy(d, s, W * sizeof(uint16_t));
 }
 
-void copyRows(const uint16_t *src, int32_t srcPitch, uint16_t *dst, int32_t dstPitch,
-              const sSpan &c, bool keyed, uint16_t lo, uint16_t span) {
+// Every copy between pictures ends here; built twice, and the wider vectors
+// are taken where the processor has them.
+__attribute__((target_clones("avx2", "default"))) void
+copyRows(const uint16_t *src, int32_t srcPitch, uint16_t *dst, int32_t dstPitch, const sSpan &c,
+         bool keyed, uint16_t lo, uint16_t span) {
   const uint16_t *s = src + static_cast<size_t>(c.sy) * srcPitch + c.sx;
   uint16_t *d = dst + static_cast<size_t>(c.dy) * dstPitch + c.dx;
   const int32_t w = c.w, h = c.h;
