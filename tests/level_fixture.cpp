@@ -114,6 +114,7 @@ void LevelTest::SetUp() {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   KMiscTools::setHeadless(true);
   KMiscTools::setDataFolder(dir.c_str());
+  KGraphic::setScreenSize(640, 480, 16);
   resetLevelModuleState();
   setGameRandState(kGameRandInitialState);
   isHardMode = false;
