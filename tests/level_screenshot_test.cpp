@@ -31,7 +31,21 @@ protected:
         fs::create_symlink(entry.path(), dir + "/maps/" + entry.path().filename().string());
     }
   }
-  // Whether a screen row holds more than a few black pixels.
+  // Frames of play with the level panel, sent away or not; the last one stays on screen.
+  void playFrames(int frames, bool panelSentAway) {
+    for (int frame = 0; frame < frames; frame++) {
+      levelPtr->AnimateLevel();
+      drawView();
+      levelPtr->animatePanel(panelSentAway);
+      levelPtr->displayPanel();
+    }
+  }
+  void drawView() {
+    KGraphic::setWorldView(0, 0, 0, 0, true);
+    levelPtr->DisplayLevel(static_cast<float>(bestiole->getX()),
+                           static_cast<float>(bestiole->getY()), bestiole);
+  }
+  // The black pixels of a screen row between x0 and x1.
   int blackPixels(const uint16_t *screen, int y, int x0, int x1) {
     int n = 0;
     for (int x = x0; x < x1; x++) n += screen[y * 640 + x] == 0;
@@ -64,15 +78,7 @@ TEST_F(LevelScreenshotTest, AJungleLevelShowsItsCellsBackgroundAndPanel) {
       "#bbbbbbbbbbbbbbbbbbbb#",
       "######################",
   });
-  const int frames = 100;
-  for (int frame = 0; frame < frames; frame++) {
-    levelPtr->AnimateLevel();
-    KGraphic::setWorldView(0, 0, 0, 0, true);
-    levelPtr->DisplayLevel(static_cast<float>(bestiole->getX()),
-                           static_cast<float>(bestiole->getY()), bestiole);
-    levelPtr->animatePanel(false);
-    levelPtr->displayPanel();
-  }
+  playFrames(100, false);
   fs::create_directories(std::string(PEBBRIN_BUILD_DIR) + "/screenshots");
   const std::string png = std::string(PEBBRIN_BUILD_DIR) + "/screenshots/level_jungle.png";
   EXPECT_TRUE(screen.savePNG(png.c_str()));
@@ -85,28 +91,17 @@ TEST_F(LevelScreenshotTest, AJungleLevelShowsItsCellsBackgroundAndPanel) {
   // frame drawn without it.
   KGraphic withPanel;
   withPanel.grabBackBuffer();
-  KGraphic::setWorldView(0, 0, 0, 0, true);
-  levelPtr->DisplayLevel(static_cast<float>(bestiole->getX()),
-                         static_cast<float>(bestiole->getY()), bestiole);
+  drawView();
   int changed = 0;
   for (int i = 0; i < 640 * 480; i++) changed += withPanel.getPixels()[i] != s[i];
   EXPECT_GT(changed, 200 * 150) << "the panel covers a good part of the view";
 
   // Sent away, the panel slides out and the whole view shows.
-  for (int frame = 0; frame < frames; frame++) {
-    levelPtr->AnimateLevel();
-    KGraphic::setWorldView(0, 0, 0, 0, true);
-    levelPtr->DisplayLevel(static_cast<float>(bestiole->getX()),
-                           static_cast<float>(bestiole->getY()), bestiole);
-    levelPtr->animatePanel(true);
-    levelPtr->displayPanel();
-  }
+  playFrames(100, true);
   const std::string played = std::string(PEBBRIN_BUILD_DIR) + "/screenshots/level_jungle_play.png";
   EXPECT_TRUE(screen.savePNG(played.c_str()));
   withPanel.grabBackBuffer();
-  KGraphic::setWorldView(0, 0, 0, 0, true);
-  levelPtr->DisplayLevel(static_cast<float>(bestiole->getX()),
-                         static_cast<float>(bestiole->getY()), bestiole);
+  drawView();
   for (int i = 0; i < 640 * 480; i++) ASSERT_EQ(withPanel.getPixels()[i], s[i]) << "pixel " << i;
   KGraphic::setBackBuffer(nullptr);
 }
