@@ -14,6 +14,7 @@
 #include "sounds.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -37,7 +38,7 @@ const char *const kUsage =
     "  --replay FILE         play the keys of FILE instead of the keyboard\n"
     "  --data DIR            read the data folder from DIR\n"
     "  --save-dir DIR        keep the save files in DIR\n"
-    "  --scale N             show the window N times larger (default: what fits)\n"
+    "  --scale N             show the window N times larger, 1 to 16 (default: what fits)\n"
     "  --help                show this help\n";
 
 struct sRunOptions {
@@ -48,11 +49,15 @@ struct sRunOptions {
   const char *record = nullptr;
 };
 
-bool parseNumber(const char *text, long minimum, long *value) {
+// The largest window factor taken: far beyond any display, and small enough
+// that the window's size cannot overflow.
+const long kMaxWindowScale = 16;
+
+bool parseNumber(const char *text, long minimum, long maximum, long *value) {
   char *end = nullptr;
   errno = 0;
   long n = strtol(text, &end, 10);
-  if (errno != 0 || end == text || *end != 0 || n < minimum) return false;
+  if (errno != 0 || end == text || *end != 0 || n < minimum || n > maximum) return false;
   *value = n;
   return true;
 }
@@ -85,7 +90,9 @@ int parseArguments(int argc, char **argv, sRunOptions *options) {
     } else if (strcmp(arg, "--headless") == 0) {
       options->headless = true;
     } else if (strcmp(arg, "--frames") == 0 || strcmp(arg, "--scale") == 0) {
-      if (!value || !parseNumber(value, 1, &n)) return usageError("expected a number after", arg);
+      const long maximum = strcmp(arg, "--scale") == 0 ? kMaxWindowScale : LONG_MAX;
+      if (!value || !parseNumber(value, 1, maximum, &n))
+        return usageError("expected a number after", arg);
       if (strcmp(arg, "--frames") == 0) KWindow::setFrameLimit(n);
       else KWindow::setWindowScale((int)n);
       i++;
@@ -93,7 +100,8 @@ int parseArguments(int argc, char **argv, sRunOptions *options) {
       const char *colon = value ? strchr(value, ':') : nullptr;
       if (!colon || colon[1] == 0) return usageError("expected N:FILE after", arg);
       std::string frame(value, colon - value);
-      if (!parseNumber(frame.c_str(), 0, &n)) return usageError("bad frame number in", value);
+      if (!parseNumber(frame.c_str(), 0, LONG_MAX, &n))
+        return usageError("bad frame number in", value);
       KWindow::addScreenshot(n, colon + 1);
       i++;
     } else if (strcmp(arg, "--record") == 0 || strcmp(arg, "--replay") == 0 ||
@@ -152,6 +160,7 @@ int pebbrinMain(int argc, char **argv) {
     isWindowed = options.windowed;
   } else if (!ShowWelcomeDialog()) {
     delete configuration;
+    KInput::stopRecord();
     return 0;
   }
 

@@ -21,16 +21,22 @@ bool KDialogWindow::open(const char *title, int width, int height) {
   if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h >= 1000) scale = 2;
   _window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width * scale,
                              height * scale, 0);
-  if (!_window) return false;
+  if (!_window) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return false;
+  }
   _presenter.attach(_window, width, height);
   return true;
 }
 
 void KDialogWindow::close() {
   _presenter.release();
+  // The video started by open goes with the window: the game window starts
+  // its own, and deleting it then closes the display.
   if (_window) {
     SDL_DestroyWindow(_window);
     _window = nullptr;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   }
 }
 

@@ -80,6 +80,8 @@ KKeySet keyboardState() {
   // Recorded once under the left name: the pair reads the same either way.
   if (keys.test(K_VK_R_SHIFT)) keys.set(K_VK_L_SHIFT).reset(K_VK_R_SHIFT);
   if (keys.test(K_VK_R_CONTROL)) keys.set(K_VK_L_CONTROL).reset(K_VK_R_CONTROL);
+  // The Alt key is either Alt key.
+  if (s_physical[SDL_SCANCODE_RALT]) keys.set(K_VK_MENU);
   return keys;
 }
 

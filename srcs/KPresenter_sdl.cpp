@@ -100,9 +100,12 @@ void KPresenter::present(const uint16_t *pixels) {
   memcpy(&_last[(size_t)firstSource * _width], pixels + (size_t)firstSource * _width,
          (size_t)(lastSource - firstSource + 1) * _width * sizeof(uint16_t));
 
+  // In a window smaller than the picture some rows are never shown, and the
+  // changed ones may all be among them.
   int firstRow = 0, lastRow = _destH - 1;
-  while (_sourceRow[firstRow] < firstSource) firstRow++;
-  while (_sourceRow[lastRow] > lastSource) lastRow--;
+  while (firstRow <= lastRow && _sourceRow[firstRow] < firstSource) firstRow++;
+  while (lastRow >= firstRow && _sourceRow[lastRow] > lastSource) lastRow--;
+  if (firstRow > lastRow) return;
 
   if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
   if (_full) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));

@@ -62,7 +62,8 @@ bool KReplay::parseLine(const char *line, long *count, KKeySet *keys, std::strin
   int tokens = 0;
   while (true) {
     while (*p == ' ' || *p == '\t' || *p == '\r' || *p == '\n') p++;
-    if (*p == 0) break;
+    // No key name holds '#': the rest of the line is a remark.
+    if (*p == 0 || *p == '#') break;
     char token[32];
     size_t len = 0;
     while (*p && !isspace((unsigned char)*p)) {

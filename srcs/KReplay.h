@@ -2,7 +2,8 @@
 // file a person can edit. One line per run of identical steps:
 //     [COUNT*] KEY KEY ...
 // where KEY is a key name ("LEFT", "SPACE", "A", "F1", ...) and "-" alone means
-// no key is held. Blank lines and lines starting with '#' are ignored.
+// no key is held. Blank lines and lines starting with '#' are ignored, and a
+// '#' after the keys starts a remark.
 #pragma once
 
 #include "KInput.h"

@@ -98,13 +98,26 @@ static void reportLoadFailure(const char *kind, const char *name) {
   fprintf(stderr, "KSound: cannot load %s %s: %s\n", kind, name, why);
 }
 
+static void reportIfMissing(const char *kind, const char *name) {
+  FILE *file = fopen(name, "rb");
+  if (file) {
+    fclose(file);
+    return;
+  }
+  reportLoadFailure(kind, name);
+}
+
 bool KSound::loadSample(const char *sampleName, int, bool loop) {
   if (_sample) Mix_FreeChunk(_sample);
   _sample = nullptr;
   _channel = -1;
   for (int &channel : _channels) channel = -1;
   _loop = loop;
-  if (!deviceOpen) return false;
+  if (!deviceOpen) {
+    // A silent run still says which sound files are missing.
+    reportIfMissing("sound", sampleName);
+    return false;
+  }
   _sample = Mix_LoadWAV(sampleName);
   if (!_sample) {
     reportLoadFailure("sound", sampleName);

@@ -24,6 +24,7 @@ struct sScreenshot {
 };
 
 SDL_Window *s_window = nullptr;
+uint32_t s_subsystems = 0; // the SDL subsystems the window started, given back with it
 KGraphic *s_backBuffer = nullptr;
 KPresenter s_presenter;
 bool s_quit = false;
@@ -187,8 +188,9 @@ KWindow::~KWindow() {
   if (s_window) {
     SDL_DestroyWindow(s_window);
     s_window = nullptr;
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
+  if (s_subsystems) SDL_QuitSubSystem(s_subsystems);
+  s_subsystems = 0;
   s_quit = true;
 }
 
@@ -202,6 +204,7 @@ bool KWindow::createGameWindow(short width, short height, short depth, bool wind
       KMiscTools::messageBox("Impossible to open the game window", SDL_GetError());
       return false;
     }
+    s_subsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
     int scale = s_requestedScale > 0 ? s_requestedScale : fittingScale(width, height);
     uint32_t flags = windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
     s_window = SDL_CreateWindow(windowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -213,7 +216,7 @@ bool KWindow::createGameWindow(short width, short height, short depth, bool wind
     setIcon();
     s_periodMs = framePeriod();
   } else {
-    SDL_InitSubSystem(SDL_INIT_EVENTS);
+    if (SDL_InitSubSystem(SDL_INIT_EVENTS) == 0) s_subsystems = SDL_INIT_EVENTS;
     s_paced = false;
   }
   KInput::initInput(s_window);

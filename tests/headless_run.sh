@@ -22,6 +22,11 @@ left=$(ls -A . | sort | tr '\n' ' ')
 [ $? -eq 2 ] || fail "an unknown option must exit with status 2"
 "$game" --frames >/dev/null 2>&1
 [ $? -eq 2 ] || fail "--frames without a number must exit with status 2"
+# A window 2^30 times larger would overflow its size.
+"$game" --headless --frames 1 --scale 1073741824 >/dev/null 2>&1
+[ $? -eq 2 ] || fail "--scale beyond 16 must exit with status 2"
+"$game" --headless --frames 1 --scale 16 --save-dir "$work/save" >/dev/null 2>&1 \
+  || fail "--scale 16 must be taken"
 
 printf 'RIGHT\n3* LEFT SPACE\nNOSUCHKEY\n' > bad.replay
 "$game" --headless --replay bad.replay --save-dir "$work/save" 2>err.txt

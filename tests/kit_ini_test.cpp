@@ -95,6 +95,9 @@ TEST_F(KIniReaderTest, LongValuesAreCutToTheBuffer) {
   EXPECT_EQ(std::string(buffer), value.substr(0, 259));
   // getValue sees 255 digits: far beyond 32 bits.
   EXPECT_EQ(ini.getValue("S", "v"), INT32_MAX);
+  // Only the first 255 characters reach getValue: the 8 is the 256th.
+  hold("[S]\r\nv=" + std::string(254, ' ') + "78\r\n");
+  EXPECT_EQ(ini.getValue("S", "v"), 7);
 }
 
 TEST_F(KIniReaderTest, TinyBuffers) {

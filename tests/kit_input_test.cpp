@@ -51,10 +51,12 @@ TEST_F(KInputTest, TableRowsAreTheirIdsWithClassicCodes) {
   EXPECT_EQ(keyFromName("NOPE"), -1);
 }
 
-TEST_F(KInputTest, ShiftAndControlFoldTogether) {
+TEST_F(KInputTest, ShiftControlAndAltFoldTogether) {
   key(SDL_SCANCODE_RSHIFT, true);
   key(SDL_SCANCODE_LCTRL, true);
+  key(SDL_SCANCODE_RALT, true);
   KInput::step();
+  EXPECT_TRUE(KInput::isPressed(K_VK_MENU)) << "either Alt key is Alt";
   EXPECT_TRUE(KInput::isPressed(K_VK_L_SHIFT));
   EXPECT_TRUE(KInput::isPressed(K_VK_R_SHIFT));
   EXPECT_TRUE(KInput::isPressed(K_VK_R_CONTROL));
@@ -106,6 +108,9 @@ TEST(KReplayTest, ParsesLines) {
       {"12* -", true, 12, "-"},
       {"", true, 0, "-"},
       {"# a comment", true, 0, "-"},
+      {"120* -          # 120 steps with no key held", true, 120, "-"},
+      {"RIGHT SPACE\t#both", true, 1, "RIGHT SPACE"},
+      {"3* # no key named", false, 0, ""},
       {"FOO", false, 0, ""},
       {"3 LEFT", false, 0, ""},
       {"0* LEFT", false, 0, ""},

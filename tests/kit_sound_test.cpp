@@ -98,6 +98,10 @@ TEST_F(KitSound, DisabledOpensNothingAndStaysSilent) {
   testing::internal::CaptureStderr();
   EXPECT_FALSE(sound.loadSample(wav.c_str(), 200, false));
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(sound.loadSample((wav + ".missing").c_str(), 200, false));
+  EXPECT_NE(testing::internal::GetCapturedStderr().find(".missing"), std::string::npos)
+      << "a missing file is named even when the run is silent";
   sound.playSample();
   sound.setVolume(50);
   EXPECT_FALSE(sound.isPlaying());

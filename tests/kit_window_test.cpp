@@ -1,7 +1,10 @@
 // The window and its frame: headless frames and screenshots, pacing, close
-// requests, and the suspension while the window is inactive.
+// requests, the suspension while the window is inactive, presenting into a
+// window of another size, and the dialog window's share of the video.
+#include "KDialogWindow.h"
 #include "KGraphic.h"
 #include "KMiscTools.h"
+#include "KPresenter.h"
 #include "KWindow.h"
 
 #include <SDL.h>
@@ -9,8 +12,10 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -73,6 +78,19 @@ TEST(KWindowTest, PacedFramesAreAtLeast14MillisecondsApart) {
   }
 }
 
+TEST(KWindowTest, DeletingTheWindowGivesBackTheSubsystemsItStarted) {
+  for (bool headless : {true, false}) {
+    SCOPED_TRACE(headless ? "headless" : "dummy display");
+    KMiscTools::setHeadless(headless);
+    {
+      KWindow window;
+      ASSERT_TRUE(window.createGameWindow(640, 480, 16, true, "Pebbrin"));
+      EXPECT_NE(SDL_WasInit(SDL_INIT_EVENTS), 0u);
+    }
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO | SDL_INIT_EVENTS), 0u);
+  }
+}
+
 // A window on SDL's dummy video driver, which never reports focus by itself.
 class KWindowDisplayTest : public ::testing::Test {
 protected:
@@ -117,6 +135,62 @@ TEST_F(KWindowDisplayTest, InactiveWindowWaitsUntilFocusOrQuit) {
   pushWindowEvent(SDL_WINDOWEVENT_CLOSE);
   KWindow::flipBackBuffer(true); // a close request ends the wait
   EXPECT_TRUE(KWindow::isQuit());
+}
+
+// A window smaller than the picture (a window manager may force that):
+// only some rows are shown, and a change in a row that is not shown must not
+// send the row search past the rows that are.
+TEST(KPresenterTest, ShrunkWindowShowsTheSampledRowsOnly) {
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
+  SDL_Window *window = SDL_CreateWindow("t", 0, 0, 320, 240, 0);
+  ASSERT_NE(window, nullptr);
+  KPresenter presenter;
+  presenter.attach(window, 640, 480);
+  std::vector<uint16_t> pixels(640 * 480, 0);
+  presenter.present(pixels.data());
+  SDL_Surface *surface = SDL_GetWindowSurface(window);
+  ASSERT_NE(surface, nullptr);
+  auto shownAt = [&](int x, int y) {
+    uint8_t r = 0, g = 0, b = 0;
+    uint32_t v = 0;
+    memcpy(&v, (uint8_t *)surface->pixels + y * surface->pitch + x * surface->format->BytesPerPixel,
+           surface->format->BytesPerPixel);
+    SDL_GetRGB(v, surface->format, &r, &g, &b);
+    return r;
+  };
+  for (int x = 0; x < 640; x++) pixels[479 * 640 + x] = 0xF800; // the last row: never shown
+  presenter.present(pixels.data());
+  EXPECT_EQ(shownAt(10, 239), 0);
+  for (int x = 0; x < 640; x++) pixels[478 * 640 + x] = 0xF800; // shown as row 239
+  presenter.present(pixels.data());
+  EXPECT_EQ(shownAt(10, 239), 255);
+  EXPECT_EQ(shownAt(10, 238), 0);
+  presenter.release();
+  SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+// The dialog's window gives back the video it started, so that the game
+// window owns the display alone and its deletion closes it.
+TEST(KDialogWindowTest, ClosingGivesBackTheVideo) {
+  ASSERT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+  {
+    KDialogWindow dialog;
+    ASSERT_TRUE(dialog.open("Welcome", 400, 250));
+    EXPECT_NE(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+    dialog.close();
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+    dialog.close();
+    ASSERT_TRUE(dialog.open("Welcome", 400, 250));
+  }
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u) << "the destructor closes too";
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_EVENTS), 0u);
+
+  setenv("SDL_VIDEODRIVER", "no_such_driver", 1);
+  KDialogWindow refused;
+  EXPECT_FALSE(refused.open("Welcome", 400, 250));
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
 }
 
 } // namespace
