@@ -303,7 +303,8 @@ public:
   const KGraphic *_opaqueSheet = nullptr;
 
   // Moves the level panel: in from the left, at rest in the middle, out to
-  // the right once the player has acted (sentAway) past its first quarter.
+  // the right once the player acts (sentAway) with its left edge at half its
+  // resting x or beyond.
   void animatePanel(bool sentAway);
   // Draws the level panel and, while it shows, fixes the diamonds that open the door.
   void displayPanel();

@@ -150,7 +150,11 @@ void drawTile(const CLevel &level, const sCells &cells, const sSuperBloc &b, int
   auto copy = [&](int32_t px0, int32_t py0, int32_t px1, int32_t py1) {
     const int32_t sx = static_cast<int32_t>(b.x1) + px0 - x;
     const int32_t sy = static_cast<int32_t>(b.y1) + py0 - y;
-    level.surf_fond->blitRect(sx, sy, sx + px1 - px0, sy + py1 - py0, px0, py0);
+    const int32_t sx2 = sx + px1 - px0, sy2 = sy + py1 - py0;
+    // A part wholly left of or above the sheet shows nothing, as the whole
+    // tile would; blitRect would read an end of -1 as the sheet's size.
+    if (sx2 <= 0 || sy2 <= 0) return;
+    level.surf_fond->blitRect(sx, sy, sx2, sy2, px0, py0);
   };
   // One band of rows: the parts of its (one or two) cells not covered.
   auto band = [&](const bool *h, int32_t py0, int32_t py1) {

@@ -54,21 +54,22 @@ TEST_F(DrawTest, ScrollHoldsTheHeroNearTheMiddleAndStopsAtTheEdges) {
 TEST_F(DrawTest, BackgroundMovesAtTwoThirdsOfTheScroll) {
   loadDressed(rowsOf(40, 30, '.'));
   giveBackMap(64, 64);
-  int32_t lastBgx = -1;
-  for (float hx = 700; hx <= 706; hx++) {
-    SCOPED_TRACE(testing::Message() << "hero x " << hx);
+  // One pixel more of scroll, two thirds of a pixel more of background, in whole pixels.
+  struct Case {
+    float hx;
+    int32_t scrollX, bgx;
+  } cases[] = {{700, 412, 306}, {701, 413, 307}, {702, 414, 308}, {703, 415, 308},
+               {704, 416, 309}, {705, 417, 310}, {706, 418, 310}};
+  const int32_t bgy = 304; // scroll y 408
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << "hero x " << c.hx);
     fillScreen(0);
-    display(hx, 600);
-    const int32_t scrollX = static_cast<int32_t>(hx) - 288, scrollY = 600 - 192;
-    ASSERT_EQ(levelPtr->GetScrollX(), scrollX);
-    const int32_t bgx = 2 * (scrollX + 48) / 3, bgy = 2 * (scrollY + 48) / 3;
-    if (lastBgx >= 0) {
-      EXPECT_LE(bgx - lastBgx, 1);
-    }
-    lastBgx = bgx;
+    display(c.hx, 600);
+    ASSERT_EQ(levelPtr->GetScrollX(), c.scrollX);
+    ASSERT_EQ(levelPtr->GetScrollY(), 408);
     for (int32_t sy : {75, 100, 479}) {
       for (int32_t sx = 0; sx < 640; sx++) {
-        const int32_t tile = ((bgx + sx) / 32) % 8 + 8 * (((bgy + sy - 75) / 32) % 8);
+        const int32_t tile = ((c.bgx + sx) / 32) % 8 + 8 * (((bgy + sy - 75) / 32) % 8);
         ASSERT_EQ(px(sx, sy), tileColour(tile)) << "at " << sx << "," << sy;
       }
     }
@@ -86,6 +87,37 @@ TEST_F(DrawTest, BackgroundHoldsAtTheEndOfASmallBackMap) {
   EXPECT_EQ(px(31, 106), tileColour(4 + 8 * 3));
   EXPECT_EQ(px(32, 107), tileColour(5 + 8 * 4));
   EXPECT_EQ(px(639, 479), tileColour(7 + 8 * 7));
+}
+
+// A block falling in from above shows only once the view's first row is 3 or
+// more; the row two above is never drawn.
+TEST_F(DrawTest, TheRowAboveTheViewIsDrawnFromTheThirdRowOn) {
+  prefs.detail = false;
+  struct Case {
+    float hy;
+    int32_t firstRow;
+    bool rowAboveShows;
+  } cases[] = {{288, 2, false}, {336, 3, true}, {480, 6, true}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << "first row " << c.firstRow);
+    loadDressed(rowsOf(20, 20, '.'));
+    for (int32_t up : {1, 2}) {
+      sSuperBloc &rock = cell(4 + up, c.firstRow - up);
+      rock.id = 32;
+      rock.type = BLOC_ROCK;
+      rock.x1 = static_cast<float>(levelPtr->GetBlocLeft(32));
+      rock.y1 = static_cast<float>(levelPtr->GetBlocTop(32));
+      rock.x2 = rock.x1 + 48;
+      rock.y2 = rock.y1 + 48;
+      rock.depy = static_cast<float>(48 * up - 8); // its lower 40 pixels inside the view
+    }
+    fillScreen(0);
+    display(400, c.hy);
+    ASSERT_EQ(levelPtr->GetScrollY(), c.firstRow * 48);
+    EXPECT_EQ(countColour(5 * 48 - 400 + 288, 75, 48, 40, blocColour(32)),
+              c.rowAboveShows ? 48 * 40 : 0);
+    EXPECT_EQ(countColour(6 * 48 - 400 + 288, 75, 48, 40, blocColour(32)), 0);
+  }
 }
 
 TEST_F(DrawTest, WithoutDetailTheViewIsClearedAndHasNoBackground) {
@@ -347,6 +379,10 @@ TEST_F(DrawTest, LeavingOutHiddenBackgroundDrawsTheSameFrame) {
   });
   levelPtr->findOpaqueSprites();
   giveBackMap(64, 64);
+  // Every third back tile names a sprite above the sheet (a row of -1): drawn
+  // whole it shows nothing, and no part of it may show either.
+  for (int32_t i = 0; i < 64 * 64; i += 3) levelPtr->layerBackScroll.blocs[i].id = -8;
+  levelPtr->PrecalculateBackGroundLevel();
   cell(5, 5).depx = 7.5f;
   cell(6, 6).depy = 13;
   cell(7, 4).beingEaten = true;
@@ -356,7 +392,7 @@ TEST_F(DrawTest, LeavingOutHiddenBackgroundDrawsTheSameFrame) {
 
   struct View {
     float hx, hy;
-  } views[] = {{0, 0}, {500, 300}, {517, 333}, {1104, 720}, {700.5f, 401.25f}};
+  } views[] = {{0, 0}, {500, 300}, {517, 333}, {1104, 720}, {700.5f, 401.25f}, {500, 337}};
   for (const View &v : views) {
     SCOPED_TRACE(testing::Message() << v.hx << "," << v.hy);
     fillScreen(0x1234);

@@ -9,6 +9,8 @@
 #include "KWindow.h"
 #include "sounds.h"
 
+#include <SDL_mixer.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -192,9 +194,11 @@ TEST_F(GameOverTest, TheFirstQuestionHighlightsNoAndUpBeepsOnce) {
   EXPECT_EQ(levelPtr->_GameOvpanelPosX, -300 + 9.975f) << "it comes in from the left";
   EXPECT_FALSE(snd_menuBip->isPlaying());
 
+  snd_menuBip->setGlobalVolumes(100, 100);
   int frames = 0;
   ask("UP\n", &frames);
   EXPECT_TRUE(snd_menuBip->isPlaying());
+  EXPECT_EQ(Mix_Volume(snd_menuBip->_channel, -1), 51) << "the whole effects volume, 40";
   EXPECT_TRUE(levelDrawState.yesSelected);
 }
 

@@ -5,7 +5,9 @@
 #include "CMiscObjects.h"
 #include "CPebbrin.h"
 #include "KGraphic.h"
+#include "KSound.h"
 #include "KText.h"
+#include "sounds.h"
 
 #include <filesystem>
 #include <string>
@@ -50,15 +52,22 @@ TEST_F(LevelSkinTest, MapPictureNameAndLevelTypeChooseTheSkin) {
     uint16_t blocs, fond;
     float panelWidth;
     int32_t backWidth;
+    const char *tune;
   } cases[] = {
-      {"Jungle.BMP", 'L', 1, 0x1001, 0x2001, 200, 64},
-      {"space.bmp", 'L', 5, 0x1005, 0x2005, 210, 40},
-      {"space.bmp", 'E', 5, 0x1005, 0x2005, 300, 40},
-      {"space.bmp", 'S', 5, 0x1005, 0x2005, 250, 40},
-      {"odd.bmp", 'L', 0, 0x1009, 0x2001, 200, 64}, // the jungle's, but its own blocks
+      {"Jungle.BMP", 'L', 1, 0x1001, 0x2001, 200, 64, "jungle.wav"},
+      {"space.bmp", 'L', 5, 0x1005, 0x2005, 210, 40, "spacemain.wav"},
+      {"space.bmp", 'E', 5, 0x1005, 0x2005, 300, 40, "decompte.wav"},
+      {"space.bmp", 'S', 5, 0x1005, 0x2005, 250, 40, "spacemain.wav"},
+      // An unknown world: the jungle's pictures and tune, but its own blocks.
+      {"odd.bmp", 'L', 0, 0x1009, 0x2001, 200, 64, "jungle.wav"},
   };
+  const std::string tunes = dir + "/musiques";
   for (const Case &c : cases) {
     SCOPED_TRACE(testing::Message() << c.picture << " " << c.type);
+    // Only the tune the level must play exists, so a stream shows it was the one.
+    std::filesystem::remove_all(tunes);
+    std::filesystem::create_directories(tunes);
+    writeSilentWav(tunes + "/" + c.tune, 1);
     sMapContents map = mapFromRows({"###", "#P#", "###"});
     map.picture = c.picture;
     addLevel(1, c.type, map);
@@ -77,6 +86,8 @@ TEST_F(LevelSkinTest, MapPictureNameAndLevelTypeChooseTheSkin) {
     EXPECT_FALSE(levelPtr->_sentAway);
     EXPECT_EQ(levelPtr->_backblocXCount, c.backWidth);
     EXPECT_EQ(levelPtr->backLevelPtr[0].x1, 32.0f) << "back cells placed on the new sheet";
+    ASSERT_NE(snd_Music, nullptr);
+    EXPECT_NE(snd_Music->_stream, nullptr) << "plays " << c.tune;
   }
 }
 
