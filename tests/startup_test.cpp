@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 namespace {
 
 KSound **soundSet[] = {&snd_menuBip, &snd_pushRock, &snd_eatDiamond, &snd_eatBonus, &snd_explode,
@@ -31,6 +34,18 @@ TEST(SoundSetTest, EverySoundExistsWithoutFilesAndFreesOnce) {
   EXPECT_EQ(KSound::getInstanceCount(), 0);
   FreeSounds();
   EXPECT_EQ(KSound::getInstanceCount(), 0);
+}
+
+TEST(SoundSetTest, EveryGeneratedEffectLoads) {
+  const std::string data = std::string(PEBBRIN_BUILD_DIR) + "/data";
+  if (!std::filesystem::exists(data + "/bruits/select.wav"))
+    GTEST_SKIP() << "the sound effects are not generated in " << data;
+  KSound::setEnabled(true);
+  KMiscTools::setDataFolder(data.c_str());
+  LoadSounds();
+  ASSERT_TRUE(KSound::isDeviceOpen());
+  for (KSound **sound : soundSet) EXPECT_NE((*sound)->_sample, nullptr);
+  FreeSounds();
 }
 
 } // namespace
