@@ -28,6 +28,8 @@ bool makePanels(COutput &out, const CFonts &fonts);
 bool makePanelDigits(COutput &out, const CFonts &fonts);
 // data/niveaux/mini<world>.bmp: the level preview's 6 x 6 tiles, 96 x 60, opaque.
 bool makeMiniSheets(COutput &out, const CFonts &fonts);
+// data/bruits/*.wav: the fourteen sound effects, 16-bit mono at 44 100 Hz.
+bool makeSoundEffects(COutput &out, const CFonts &fonts);
 
 // Draws the welcome picture's 160 x 120 scene with its top left at the origin.
 void drawWelcomeScene(cairo_t *cr, const CFonts &fonts);

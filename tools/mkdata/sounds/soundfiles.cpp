@@ -1,0 +1,38 @@
+// data/bruits: the fourteen sound effects, in the order the game loads them.
+#include "steps.h"
+
+#include "sounds/effects.h"
+#include "sounds/wav.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+struct sSoundFile {
+  const char *name;
+  CSound (*make)();
+};
+
+static const sSoundFile kSoundFiles[] = {
+    {"select.wav", makeSelectSound},         {"pushroc.wav", makePushRockSound},
+    {"diamant.wav", makeDiamondSound},       {"prisebombe.wav", makeBonusSound},
+    {"mort.wav", makeExplosionSound},        {"posebombe.wav", makeFuseSound},
+    {"mangebloc.wav", makeDigSound},         {"porte.wav", makeDoorSound},
+    {"timing.wav", makeClockSound},          {"lave.wav", makeLavaSound},
+    {"meditation.wav", makeMeditationSound}, {"pierre.wav", makeRockLandingSound},
+    {"decompte.wav", makeTallySound},        {"fruit.wav", makePuzzleSolvedSound},
+};
+
+bool makeSoundEffects(COutput &out, const CFonts &) {
+  std::string folder = out.root + "/data/bruits";
+  if (!makeFolders(folder)) return false;
+  for (const sSoundFile &file : kSoundFiles) {
+    std::string path = folder + "/" + file.name;
+    errno = 0;
+    if (!writeWav(path.c_str(), file.make().samples, kSampleRate)) {
+      fprintf(stderr, "mkdata: cannot write %s: %s\n", path.c_str(), strerror(errno));
+      return false;
+    }
+  }
+  return true;
+}

@@ -1,0 +1,10 @@
+// wav: the game's sound format, RIFF/WAVE with 16-bit PCM, mono, 44 100 Hz,
+// written field by field in little-endian order.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+// Rounds samples in -1..1 to 16 bits and writes them; false when the file
+// cannot be written.
+bool writeWav(const char *path, const std::vector<double> &samples, int32_t sampleRate);
