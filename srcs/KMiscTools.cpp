@@ -104,6 +104,9 @@ std::string dataFolder() {
   if (!dataFolderOverride.empty()) return dataFolderOverride;
   std::string besideProgram = std::string(currentFilePath) + "/data";
   if (isDirectory(besideProgram)) return besideProgram;
+  // An installed game, wherever its prefix was moved: <prefix>/bin and <prefix>/share.
+  std::string installed = std::string(currentFilePath) + "/../share/pebbrin/data";
+  if (isDirectory(installed)) return installed;
   return PEBBRIN_INSTALLED_DATA;
 }
 
