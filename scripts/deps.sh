@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-mixer-dev libpng-dev
-          libcairo2-dev libfreetype-dev fonts-dejavu-core
+          libcairo2-dev libfreetype-dev fonts-dejavu-core libfluidsynth-dev fluid-soundfont-gm
           xdg-utils)
 if [ "${1:-play}" = test ]; then
   packages+=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-dev)

@@ -36,7 +36,7 @@ TEST(SoundSetTest, EverySoundExistsWithoutFilesAndFreesOnce) {
   EXPECT_EQ(KSound::getInstanceCount(), 0);
 }
 
-TEST(SoundSetTest, EveryGeneratedEffectLoads) {
+TEST(SoundSetTest, EveryGeneratedEffectAndTuneLoads) {
   const std::string data = std::string(PEBBRIN_BUILD_DIR) + "/data";
   if (!std::filesystem::exists(data + "/bruits/select.wav"))
     GTEST_SKIP() << "the sound effects are not generated in " << data;
@@ -45,6 +45,11 @@ TEST(SoundSetTest, EveryGeneratedEffectLoads) {
   LoadSounds();
   ASSERT_TRUE(KSound::isDeviceOpen());
   for (KSound **sound : soundSet) EXPECT_NE((*sound)->_sample, nullptr);
+  for (const char *tune : {"intro", "decompte", "jungle", "spacemain", "incamain", "circusmain",
+                           "icemain"}) {
+    playTune(("data\\musiques\\" + std::string(tune) + ".wav").c_str());
+    EXPECT_NE(snd_Music->_stream, nullptr) << tune;
+  }
   FreeSounds();
 }
 

@@ -2,7 +2,7 @@
 //
 //   mkdata FOLDER [--png PREVIEWS [--zoom N]]
 //
-// FOLDER is the folder beside the executable: pictures and sounds go to FOLDER/data/...
+// FOLDER is the folder beside the executable: pictures, sounds and music go to FOLDER/data/...
 // and the configuration file to FOLDER/pebbrin.ini. --png also writes every
 // picture as a PNG below PREVIEWS, enlarged N times, to look at while drawing.
 // The output is the same on every run; any failure ends with a non-zero status.
@@ -30,6 +30,7 @@ static const sStep kSteps[] = {
     {"the panel digits", makePanelDigits},
     {"the miniature sheets", makeMiniSheets},
     {"the sound effects", makeSoundEffects},
+    {"the music", makeMusic},
 };
 
 static int usage() {

@@ -30,6 +30,8 @@ bool makePanelDigits(COutput &out, const CFonts &fonts);
 bool makeMiniSheets(COutput &out, const CFonts &fonts);
 // data/bruits/*.wav: the fourteen sound effects, 16-bit mono at 44 100 Hz.
 bool makeSoundEffects(COutput &out, const CFonts &fonts);
+// data/musiques/*.wav: the seven looping tunes, played from scores/*.txt.
+bool makeMusic(COutput &out, const CFonts &fonts);
 
 // Draws the welcome picture's 160 x 120 scene with its top left at the origin.
 void drawWelcomeScene(cairo_t *cr, const CFonts &fonts);

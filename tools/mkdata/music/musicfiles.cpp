@@ -1,0 +1,34 @@
+// data/musiques: the seven looping tunes, each played from its score.
+#include "steps.h"
+
+#include "music/render.h"
+#include "music/score.h"
+#include "sounds/synth.h"
+#include "sounds/wav.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+// Each tune's score is scores/<name>.txt beside the generator's sources.
+static const char *const kTunes[] = {
+    "intro", "decompte", "jungle", "spacemain", "incamain", "circusmain", "icemain",
+};
+
+bool makeMusic(COutput &out, const CFonts &) {
+  std::string folder = out.root + "/data/musiques";
+  if (!makeFolders(folder)) return false;
+  for (const char *tune : kTunes) {
+    sScore score;
+    if (!readScore(std::string(MKDATA_SCORES) + "/" + tune + ".txt", &score)) return false;
+    std::vector<double> samples;
+    if (!renderScore(score, &samples)) return false;
+    std::string path = folder + "/" + tune + ".wav";
+    errno = 0;
+    if (!writeWav(path.c_str(), samples, kSampleRate)) {
+      fprintf(stderr, "mkdata: cannot write %s: %s\n", path.c_str(), strerror(errno));
+      return false;
+    }
+  }
+  return true;
+}
