@@ -31,11 +31,20 @@ static void put(sImage &image, int x, int y, sRgb c) {
   p[0] = c.r, p[1] = c.g, p[2] = c.b;
 }
 
-static sImage newSheet() {
+// A sheet of every step and direction; colour(step, u, v) paints each pixel.
+template <typename F> static sImage maskSheet(F colour) {
   sImage image;
   image.width = kCell * kSteps;
   image.height = kCell * kRows;
   image.pixels.resize(static_cast<size_t>(image.width) * image.height * 3);
+  for (int row = 0; row < kRows; row++)
+    for (int step = 0; step < kSteps; step++)
+      for (int y = 0; y < kCell; y++)
+        for (int x = 0; x < kCell; x++) {
+          double u, v;
+          sideCoordinates(row, x, y, &u, &v);
+          put(image, step * kCell + x, row * kCell + y, colour(step, u, v));
+        }
   return image;
 }
 
@@ -46,24 +55,11 @@ static double biteFront(int step, double v) {
 }
 
 static bool makeGrignote(COutput &out) {
-  sImage image = newSheet();
-  for (int row = 0; row < kRows; row++) {
-    for (int step = 0; step < kSteps; step++) {
-      for (int y = 0; y < kCell; y++) {
-        for (int x = 0; x < kCell; x++) {
-          double u, v;
-          sideCoordinates(row, x, y, &u, &v);
-          double front = biteFront(step, v);
-          sRgb c = kWhite;
-          if (step == kSteps - 1 || u < front)
-            c = kKeyBlue;
-          else if (u < front + 1.5)
-            c = kCrumb;
-          put(image, step * kCell + x, row * kCell + y, c);
-        }
-      }
-    }
-  }
+  sImage image = maskSheet([](int step, double u, double v) {
+    double front = biteFront(step, v);
+    if (step == kSteps - 1 || u < front) return kKeyBlue;
+    return u < front + 1.5 ? kCrumb : kWhite;
+  });
   return out.writePicture("data/perso/grignote.bmp", image);
 }
 
@@ -74,24 +70,11 @@ static double lavaFront(int step, double v) {
 }
 
 static bool makeLavaMask(COutput &out) {
-  sImage image = newSheet();
-  for (int row = 0; row < kRows; row++) {
-    for (int step = 0; step < kSteps; step++) {
-      for (int y = 0; y < kCell; y++) {
-        for (int x = 0; x < kCell; x++) {
-          double u, v;
-          sideCoordinates(row, x, y, &u, &v);
-          double front = lavaFront(step, v);
-          sRgb c = kKeyBlue;
-          if (step == kSteps - 1 || u < front - 1.5)
-            c = kWhite;
-          else if (u < front)
-            c = kLavaRim;
-          put(image, step * kCell + x, row * kCell + y, c);
-        }
-      }
-    }
-  }
+  sImage image = maskSheet([](int step, double u, double v) {
+    double front = lavaFront(step, v);
+    if (step == kSteps - 1 || u < front - 1.5) return kWhite;
+    return u < front ? kLavaRim : kKeyBlue;
+  });
   return out.writePicture("data/perso/lavemask.bmp", image);
 }
 
