@@ -217,10 +217,7 @@ void CLevel::DisplayLevel(float heroX, float heroY, CPebbrin *hero) {
       scrollAxis(hy, heroY, bh, _blocYCount, _screenHeight, (_screenHeight - 48) / 2 + 14);
   _curScrollX = ax.start * bw + ax.rem;
   _curScrollY = ay.start * bh + ay.rem;
-  if (hero) {
-    hero->displayX = static_cast<float>(ax.hero);
-    hero->displayY = static_cast<float>(ay.hero + kViewTop);
-  }
+  if (hero) hero->SetHeroDisplayCoords(ax.hero, ay.hero);
 
   // The cells drawn: from the row before the first when it is 3 or more (a
   // block entering from above shows), never a row 480 pixels below the view's

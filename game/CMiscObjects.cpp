@@ -46,3 +46,13 @@ void CMiscObjects::addFifty(float x, float y) {
     return;
   }
 }
+
+sEffectsModuleState effectsModuleState = {0};
+
+void resetEffectsModuleState() { effectsModuleState = sEffectsModuleState{0}; }
+
+// Stand-ins until the effects' drawing lands.
+void CMiscObjects::MorphRocks(int32_t, int32_t) {}
+void CMiscObjects::display() {}
+void CMiscObjects::displayBar() {}
+void CMiscObjects::displaySmallNumber(int32_t, int32_t, int32_t, int32_t) {}

@@ -1,5 +1,5 @@
-// The short-lived effects of play: explosions and the 50-point pop-ups of
-// collected diamonds. This holds what the level world asks of it.
+// The short-lived effects of play: explosions (which also do the blast's
+// damage), the 50-point pop-ups of collected diamonds, and the score bar.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +23,14 @@ struct sExplo {
   int32_t anim;
 };
 
+// The effects' module state: the clock value the warning tick last sounded for.
+struct sEffectsModuleState {
+  int32_t oldTleft;
+};
+extern sEffectsModuleState effectsModuleState;
+// Back to the state of a program just started.
+void resetEffectsModuleState();
+
 class CMiscObjects {
 public:
   static const int kFifties = 20;
@@ -38,6 +46,14 @@ public:
   void addExplo(float x, float y);
   // Starts a 50-point pop-up at level pixels (x, y); nothing when all are in use.
   void addFifty(float x, float y);
+  void setBitmaps(KGraphic *kGraphicPtr) { surf_elements = kGraphicPtr; }
+  // The blast over the 3 x 3 cells whose top-left cell is (x, y).
+  void MorphRocks(int32_t x, int32_t y);
+  // Draws and advances every effect, then the score bar and its counters.
+  void display();
+  void displayBar();
+  // nb in small digits centred between x and x2.
+  void displaySmallNumber(int32_t nb, int32_t x, int32_t x2, int32_t y);
 
   sFifty fifties[kFifties];
   sExplo explo[kExplosions];

@@ -1,6 +1,5 @@
 // The monster pool of the level being played: at most 100 monsters of six
-// kinds, each a plain record. This holds what the level world asks of it:
-// emptying it, adding a monster, and the crush of a falling block.
+// kinds, each a plain record, moved once a frame and drawn over the level.
 #pragma once
 
 #include <cstdint>
@@ -33,12 +32,28 @@ struct sMonster {
   bool killed;
 };
 
+// The pool's module state: one return clock for every dead Darker.
+struct sMonsterModuleState {
+  int32_t darkerTimer; // frames towards a dead Darker's return; never reset in play
+};
+extern sMonsterModuleState monsterModuleState;
+// Back to the state of a program just started.
+void resetMonsterModuleState();
+
 class CMonster {
 public:
   static const int kPoolSize = 100;
 
   CMonster();
   ~CMonster();
+
+  bool loadGraphics();
+  bool freeGraphics();
+  // Moves every living monster, brings dead Darkers back, kills on contact.
+  void animate();
+  // Draws every living monster over the level.
+  void display();
+  int32_t getKillCount();
 
   // Empties the pool.
   void reset();
@@ -50,6 +65,18 @@ public:
   void thereIsArockHere(int32_t x, int32_t y);
   void killMonster(sMonster *m);
   sMonster *getMonsterPtr(int32_t index) { return &monsters[index]; }
+
+  void moveMonster(sMonster *m);
+  bool isGoingToDie(sMonster *m);
+  bool canMove(sMonster *m, int32_t dx, int32_t dy);
+  bool canDarkerMove(sMonster *m, int32_t dx, int32_t dy);
+  void MoveSly(sMonster *m);
+  void MoveWalker(sMonster *m);
+  void MoveBird(sMonster *m);
+  void MoveBat(sMonster *m);
+  void MoveRat(sMonster *m);
+  void MoveDarker(sMonster *m);
+  void darkerPickAdirection(sMonster *m);
 
   int32_t pebbrX, pebbrY;
   sMonster monsters[kPoolSize];

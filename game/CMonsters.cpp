@@ -62,3 +62,25 @@ void CMonster::killMonster(sMonster *m) {
   m->alive = false;
   m->killed = true;
 }
+
+sMonsterModuleState monsterModuleState = {0};
+
+void resetMonsterModuleState() { monsterModuleState = sMonsterModuleState{0}; }
+
+// Stand-ins until the monsters' movement lands.
+bool CMonster::loadGraphics() { return true; }
+bool CMonster::freeGraphics() { return true; }
+void CMonster::animate() {}
+void CMonster::display() {}
+int32_t CMonster::getKillCount() { return 0; }
+void CMonster::moveMonster(sMonster *) {}
+bool CMonster::isGoingToDie(sMonster *) { return false; }
+bool CMonster::canMove(sMonster *, int32_t, int32_t) { return false; }
+bool CMonster::canDarkerMove(sMonster *, int32_t, int32_t) { return false; }
+void CMonster::MoveSly(sMonster *) {}
+void CMonster::MoveWalker(sMonster *) {}
+void CMonster::MoveBird(sMonster *) {}
+void CMonster::MoveBat(sMonster *) {}
+void CMonster::MoveRat(sMonster *) {}
+void CMonster::MoveDarker(sMonster *) {}
+void CMonster::darkerPickAdirection(sMonster *) {}

@@ -22,13 +22,21 @@ const int32_t kMaxBombs = 9;
 
 } // namespace
 
+sHeroModuleState heroModuleState = {2, 0, false, 0, 0, 0, 0, 0, 0};
+
+void resetHeroModuleState() {
+  heroModuleState = sHeroModuleState{2, 0, false, 0, 0, 0, 0, 0, 0};
+}
+
 CPebbrin::CPebbrin()
-    : posX(0), posY(0), speedX(0), speedY(0), startX(0), startY(0), displayX(0), displayY(0),
-      animTimer(0), animCount(0), animIndex(0), score(0), _lifeCount(0), _bombCount(0),
+    : highName(), highNameCount(0), surf_bomb(nullptr), surf_hipanel(nullptr),
+      text_highscoresFont(nullptr), highFontsTable(), _hiposX(0), _hispeedX(0), _higoAway(0),
+      posX(0), posY(0), speedX(0), speedY(0), startX(0), startY(0), displayX(0), displayY(0),
+      animTimer(0), animCount(0), animIndex(0), score(0), _playerscore(0), _isDigging(false), _lifeCount(0), _bombCount(0),
       _compassCount(0), _pillCount(0), _isDead(false), _blinkingTimer(0), _blinking(0),
       _blinkingSpeed(0), _sourceX(0), _sourceY(0), _progression(0), _transition(false),
       _keyCount(0), _isFlyingLife(false), _flyingLifeX(0), _flyingLifeY(0), _flyingLifeSpeedX(0),
-      _flyingLifeSpeedY(0), _flyingProgress(0) {
+      _flyingLifeSpeedY(0), _flyingProgress(0), surf_pebbrin(nullptr) {
   reInitPebbrinCounters();
 }
 
@@ -124,3 +132,22 @@ void CPebbrin::addFlyingLife() {
   _flyingProgress = 0;
   _lifeCount++;
 }
+
+// Stand-ins until the hero's movement and drawing land.
+bool CPebbrin::doInput() { return false; }
+bool CPebbrin::canMove(int32_t, int32_t) { return false; }
+bool CPebbrin::pushingRock(int32_t, int32_t) { return false; }
+void CPebbrin::dropBomb() {}
+bool CPebbrin::isOnSecretDoor() { return false; }
+bool CPebbrin::isOnEnigmoDoor(bool) { return false; }
+bool CPebbrin::isOnExitDoor() { return false; }
+void CPebbrin::ResetPos() {}
+void CPebbrin::SetHeroDisplayCoords(int32_t x, int32_t y) {
+  displayX = static_cast<float>(x);
+  displayY = static_cast<float>(y + 75);
+}
+bool CPebbrin::isPebbrinDead() { return false; }
+void CPebbrin::displayFlyingLife() {}
+bool CPebbrin::displayPebbrin() { return false; }
+void CPebbrin::loadSurfaces() {}
+void CPebbrin::freeSurfaces() {}

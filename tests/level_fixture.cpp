@@ -7,6 +7,7 @@
 #include "GameRandom.h"
 #include "KGraphic.h"
 #include "KIniReader.h"
+#include "KInput.h"
 #include "KMiscTools.h"
 #include "KSound.h"
 #include "main.h"
@@ -116,6 +117,10 @@ void LevelTest::SetUp() {
   KMiscTools::setDataFolder(dir.c_str());
   KGraphic::setScreenSize(640, 480, 16);
   resetLevelModuleState();
+  resetLevelDrawState();
+  resetHeroModuleState();
+  resetMonsterModuleState();
+  resetEffectsModuleState();
   setGameRandState(kGameRandInitialState);
   isHardMode = false;
   isCheatMode = false;
@@ -211,4 +216,32 @@ void LevelTest::placeHero(int32_t x, int32_t y) {
   bestiole->posX = 48 * x;
   bestiole->posY = 48 * y;
   bestiole->_blinking = 20;
+}
+
+void LevelTest::holdKeys(const std::vector<std::string> &lines) {
+  std::string text;
+  for (const std::string &line : lines) text += line + "\n";
+  const std::string path = dir + "/keys.replay";
+  writeFile(path, std::vector<unsigned char>(text.begin(), text.end()));
+  std::string error;
+  ASSERT_TRUE(KInput::startReplay(path.c_str(), &error)) << error;
+}
+
+bool LevelTest::playFrame() {
+  KInput::step();
+  if (bestiole->getLifeCount() >= 1) levelPtr->animatePanel(bestiole->doInput());
+  levelPtr->AnimateLevel();
+  monsters->animate();
+  levelPtr->DisplayLevel(static_cast<float>(bestiole->getX()),
+                         static_cast<float>(bestiole->getY()), bestiole);
+  monsters->display();
+  const bool left = bestiole->getLifeCount() >= 1 && bestiole->displayPebbrin();
+  cmiscObjects->display();
+  return left;
+}
+
+bool LevelTest::playFrames(int frames) {
+  for (int i = 0; i < frames; i++)
+    if (playFrame()) return true;
+  return false;
 }

@@ -54,6 +54,14 @@ protected:
   void makeAudible(KSound **sound);
 
   void tick(int frames = 1);
+  // Holds keys from the next step on, as the lines of a replay file
+  // ("3* LEFT", "SPACE DOWN", "-" for none); past its end no key is held.
+  void holdKeys(const std::vector<std::string> &lines);
+  // One frame of play in the game loop's order: the keys' step, the hero,
+  // the world, the monsters, the drawing. True when the hero's drawing
+  // reports the end of a door pose or of the wait after a death.
+  bool playFrame();
+  bool playFrames(int frames);
   sSuperBloc &cell(int32_t x, int32_t y);
   // Number of cells of a block type.
   int countType(int32_t type);

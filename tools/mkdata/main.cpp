@@ -29,6 +29,10 @@ static const sStep kSteps[] = {
     {"the level panels", makePanels},
     {"the panel digits", makePanelDigits},
     {"the miniature sheets", makeMiniSheets},
+    {"the characters", makeCharacterSheets},
+    {"the interface pictures", makeInterfacePictures},
+    {"the screens", makeScreenPictures},
+    {"the help page", makeHelpPage},
     {"the sound effects", makeSoundEffects},
     {"the music", makeMusic},
 };

@@ -28,6 +28,16 @@ bool makePanels(COutput &out, const CFonts &fonts);
 bool makePanelDigits(COutput &out, const CFonts &fonts);
 // data/niveaux/mini<world>.bmp: the level preview's 6 x 6 tiles, 96 x 60, opaque.
 bool makeMiniSheets(COutput &out, const CFonts &fonts);
+// data/perso: the hero's sheet belette.bmp, explosion.bmp and the six monster sheets.
+bool makeCharacterSheets(COutput &out, const CFonts &fonts);
+// data/interface: the score bar, digits, game-over and high-score pictures, the
+// letter font; data/niveaux: the level-end tally's panels and yellow digits.
+bool makeInterfacePictures(COutput &out, const CFonts &fonts);
+// data/intro and data/controls: the main menu, options, level selection,
+// ending and controls screens.
+bool makeScreenPictures(COutput &out, const CFonts &fonts);
+// data/help: the help page and its pictures, cut from the game's own sprites.
+bool makeHelpPage(COutput &out, const CFonts &fonts);
 // data/bruits/*.wav: the fourteen sound effects, 16-bit mono at 44 100 Hz.
 bool makeSoundEffects(COutput &out, const CFonts &fonts);
 // data/musiques/*.wav: the seven looping tunes, played from scores/*.txt.

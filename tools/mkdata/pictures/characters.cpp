@@ -1,0 +1,4 @@
+// The hero, the explosion and the monsters.
+#include "steps.h"
+
+bool makeCharacterSheets(COutput &, const CFonts &) { return true; }

@@ -1,0 +1,4 @@
+// The help page and its pictures.
+#include "steps.h"
+
+bool makeHelpPage(COutput &, const CFonts &) { return true; }
