@@ -1,7 +1,196 @@
-// The game loop and the player's progress. The progress file comes with the
-// game loop; until then every run starts at the first level.
+// The game loop: one frame of play after another in a fixed order, the level
+// changes through the doors, the pause, and the end of a game.
 #include "game.h"
 
-int32_t availLevel = 1;
+#include "CLevel.h"
+#include "CMiscObjects.h"
+#include "CMonster.h"
+#include "CPebbrin.h"
+#include "KInput.h"
+#include "KSound.h"
+#include "KWindow.h"
+#include "keys.h"
+#include "menus.h"
+#include "preferences.h"
+#include "sounds.h"
 
-void loadMaxLevel() {}
+int32_t gLevel = 1;
+int32_t gCurrentLevel = 1;
+
+namespace {
+
+// The high-score entry of the current game over has been completed.
+bool highscoreHandled = false;
+
+void createGame(const sGameSettings &settings) {
+  monsters = new CMonster;
+  bestiole = new CPebbrin;
+  bestiole->loadSurfaces();
+  gLevel = settings.level;
+  // The level selection's preview object gives way to the game's level.
+  delete levelPtr;
+  levelPtr = new CLevel;
+  levelPtr->LoadLevel(gLevel, settings.type, true);
+  cmiscObjects = new CMiscObjects;
+  bestiole->ResetPos();
+  cmiscObjects->setBitmaps(levelPtr->surf_blocs);
+  cmiscObjects->resetFifty();
+  highscoreHandled = false;
+}
+
+void destroyGame() {
+  KInput::waitForKeyRelease(K_VK_ESCAPE);
+  if (bestiole) bestiole->freeHighscorePanel();
+  delete cmiscObjects;
+  cmiscObjects = nullptr;
+  delete monsters;
+  monsters = nullptr;
+  delete bestiole;
+  bestiole = nullptr;
+  delete levelPtr;
+  levelPtr = nullptr;
+}
+
+void readHardModeChord() {
+  if (isHardMode || !isChordHeld(kHardModeChord)) return;
+  isHardMode = true;
+  if (snd_eatBonus) {
+    snd_eatBonus->playSample();
+    snd_eatBonus->setVolume(prefs.volumeSFX);
+  }
+}
+
+// The hero has left the level: the tally, then the secret or puzzle level
+// behind the door he took, or the next normal level. Answers the new level's type.
+char changeLevel() {
+  char type = 'L';
+  if (bestiole->isOnSecretDoor()) {
+    type = 'S';
+  } else if (bestiole->isOnEnigmoDoor(true)) {
+    type = 'E';
+  }
+  levelPtr->FreeLevel();
+  ShowDecomptePanel(0);
+  if (type == 'L') {
+    gLevel++;
+    prefs.lastPlayed = gLevel;
+    gCurrentLevel = gLevel;
+    if (gLevel >= 101) {
+      gLevel = 1;
+      showTheEnd();
+    }
+    saveMaxLevel(gLevel);
+  }
+  levelPtr->LoadLevel(gLevel, type, true);
+  cmiscObjects->setBitmaps(levelPtr->surf_blocs);
+  bestiole->ResetPos();
+  return type;
+}
+
+// How the level was left when the hero's drawing reported its end. The door
+// tests come in the order the level change asks them.
+const char *howLeft() {
+  if (bestiole->_isDead) return "died";
+  if (bestiole->isOnSecretDoor()) return "secret door";
+  if (bestiole->isOnEnigmoDoor(false)) return "enigmo door";
+  return "exit";
+}
+
+void recordOutcome(sLevelOutcome *outcome, const char *how, bool finished, long frames) {
+  outcome->how = how;
+  outcome->finished = finished;
+  outcome->frames = frames;
+  outcome->score = bestiole->getScore();
+  outcome->lives = bestiole->getLifeCount();
+  outcome->timeLeft = levelPtr->getTimeLeft();
+  outcome->heroX = bestiole->getX() / 48;
+  outcome->heroY = bestiole->getY() / 48;
+}
+
+} // namespace
+
+sLevelOutcome playGame(const sGameSettings &settings) {
+  createGame(settings);
+  sLevelOutcome outcome = {gLevel, settings.type, false, "quit", 0, 0, 0, 0, 0, 0};
+  bool gameOver = false;
+  long frames = 0; // frames played in the current level
+  while (true) {
+    frames++;
+    readHardModeChord();
+    if (KInput::isPressed(K_VK_ESCAPE)) {
+      gCurrentLevel = gLevel;
+      recordOutcome(&outcome, "escape", false, frames);
+      break;
+    }
+    if (KInput::isPressed(K_VK_P) && bestiole->getLifeCount() >= 1) doThePause();
+    if (bestiole->getLifeCount() >= 1) {
+      gameOver = false;
+      levelPtr->animatePanel(bestiole->doInput());
+    }
+    levelPtr->AnimateLevel();
+    monsters->animate();
+    levelPtr->DisplayLevel(static_cast<float>(bestiole->getX()),
+                           static_cast<float>(bestiole->getY()), bestiole);
+    monsters->display();
+    if (bestiole->getLifeCount() >= 1) {
+      if (bestiole->displayPebbrin()) {
+        if (settings.stopAfterLevel) {
+          const char *how = howLeft();
+          recordOutcome(&outcome, how, !bestiole->_isDead, frames);
+          break;
+        }
+        outcome.type = changeLevel();
+        outcome.level = gLevel;
+        frames = 0;
+      }
+    } else {
+      gameOver = true;
+      if (settings.stopAfterLevel) {
+        recordOutcome(&outcome, "died", false, frames);
+        break;
+      }
+    }
+    cmiscObjects->display();
+    if (!gameOver) {
+      levelPtr->displayPanel();
+    } else if (bestiole->isHighScore() && !highscoreHandled) {
+      if (bestiole->handleHighscorePanel()) highscoreHandled = true;
+    } else {
+      const int32_t answer = levelPtr->showGameOver();
+      if (answer == 6) {
+        recordOutcome(&outcome, "game over", false, frames);
+        break;
+      }
+      if (answer == 5) {
+        bestiole->reInitPebbrinCounters();
+        bestiole->ResetPos();
+        gameOver = false;
+        highscoreHandled = false;
+      }
+    }
+    KWindow::flipBackBuffer(true);
+    if (KWindow::isQuit()) {
+      recordOutcome(&outcome, KInput::isReplaying() ? "replay ended" : "quit", false, frames);
+      break;
+    }
+  }
+  destroyGame();
+  return outcome;
+}
+
+void startGame(int32_t startingLevel) {
+  sGameSettings settings;
+  settings.level = startingLevel;
+  playGame(settings);
+}
+
+void doThePause() {
+  KInput::waitForKeyRelease(K_VK_P);
+  while (!KWindow::isQuit()) {
+    if (KInput::isPressed(K_VK_P)) {
+      KInput::waitForKeyRelease(K_VK_P);
+      return;
+    }
+    KInput::waitPass();
+  }
+}

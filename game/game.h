@@ -3,7 +3,39 @@
 
 #include <cstdint>
 
-extern int32_t availLevel; // the furthest normal level reached
+extern int32_t gLevel;        // the normal level being played or last left, 1 to 100
+extern int32_t availLevel;    // the furthest normal level reached, 1 to 100
+extern int32_t gCurrentLevel; // the level the level selection shows
 
-// Reads the furthest level reached.
+// How a game run by startGame ended its last level.
+struct sLevelOutcome {
+  int32_t level;     // the normal level's number
+  char type;         // 'L', 'S' (secret) or 'E' (puzzle)
+  bool finished;     // left through the exit or a door
+  const char *how;   // "exit", "secret door", "enigmo door", "died", "escape", "quit"
+  long frames;       // frames played in that level
+  int32_t score, lives, timeLeft;
+  int32_t heroX, heroY; // the hero's cell
+};
+
+// Settings of a game: the menus play until Escape; a direct start can stop
+// as soon as the first level is left.
+struct sGameSettings {
+  int32_t level = 1;
+  char type = 'L';
+  bool stopAfterLevel = false;
+};
+
+// One game from the given normal level until the player leaves it.
+void startGame(int32_t startingLevel);
+// A game as the settings say; the outcome of the level it stopped in.
+sLevelOutcome playGame(const sGameSettings &settings);
+// Waits for P to be pressed again (or the window to close); nothing moves meanwhile.
+void doThePause();
+// Records a level reached, when it is further than any before.
+void saveMaxLevel(int32_t level);
+// Reads the furthest level reached and the level the selection starts with.
 void loadMaxLevel();
+
+// The level-end tally: counts the level's bonuses into the score.
+void ShowDecomptePanel(int32_t mode);

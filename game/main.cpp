@@ -39,6 +39,10 @@ const char *const kUsage =
     "  --data DIR            read the data folder from DIR\n"
     "  --save-dir DIR        keep the save files in DIR\n"
     "  --scale N             show the window N times larger, 1 to 16 (default: what fits)\n"
+    "  --level N             play level N at once (skips the dialog and the menu); headless\n"
+    "                        or with a replay, stop when it is left, print how, and exit\n"
+    "                        with status 0 when it was finished, 1 otherwise\n"
+    "  --secret, --puzzle    with --level: play that level's secret or puzzle level\n"
     "  --help                show this help\n";
 
 struct sRunOptions {
@@ -47,6 +51,8 @@ struct sRunOptions {
   bool windowed = true;
   const char *replay = nullptr;
   const char *record = nullptr;
+  long level = 0;        // --level: a direct start, 0 for the menu
+  char levelType = 'L';  // --secret 'S', --puzzle 'E'
 };
 
 // The largest window factor taken: far beyond any display, and small enough
@@ -96,6 +102,14 @@ int parseArguments(int argc, char **argv, sRunOptions *options) {
       if (strcmp(arg, "--frames") == 0) KWindow::setFrameLimit(n);
       else KWindow::setWindowScale((int)n);
       i++;
+    } else if (strcmp(arg, "--level") == 0) {
+      if (!value || !parseNumber(value, 1, 100, &n))
+        return usageError("expected a level from 1 to 100 after", arg);
+      options->level = n;
+      options->windowChosen = true;
+      i++;
+    } else if (strcmp(arg, "--secret") == 0 || strcmp(arg, "--puzzle") == 0) {
+      options->levelType = strcmp(arg, "--secret") == 0 ? 'S' : 'E';
     } else if (strcmp(arg, "--screenshot") == 0) {
       const char *colon = value ? strchr(value, ':') : nullptr;
       if (!colon || colon[1] == 0) return usageError("expected N:FILE after", arg);
@@ -116,6 +130,8 @@ int parseArguments(int argc, char **argv, sRunOptions *options) {
       return usageError("unknown option", arg);
     }
   }
+  if (options->levelType != 'L' && options->level == 0)
+    return usageError("--secret and --puzzle need", "--level N");
   return -1;
 }
 
@@ -130,6 +146,23 @@ int startInput(const sRunOptions &options) {
     return 1;
   }
   return -1;
+}
+
+// A direct start: one game from the chosen level. Headless or replayed, it
+// stops when that level is left and answers the exit status.
+int playDirectly(const sRunOptions &options) {
+  sGameSettings settings;
+  settings.level = static_cast<int32_t>(options.level);
+  settings.type = options.levelType;
+  settings.stopAfterLevel = options.headless || options.replay;
+  const sLevelOutcome outcome = playGame(settings);
+  if (!settings.stopAfterLevel) return 0;
+  printf("level %d %c %s (%s) frames %ld score %d lives %d time %d\n",
+         static_cast<int>(outcome.level), outcome.type,
+         outcome.finished ? "finished" : "not finished", outcome.how, outcome.frames,
+         static_cast<int>(outcome.score), static_cast<int>(outcome.lives),
+         static_cast<int>(outcome.timeLeft));
+  return outcome.finished ? 0 : 1;
 }
 
 void readIndex(KIniReader *reader, const char *name) {
@@ -189,7 +222,9 @@ int pebbrinMain(int argc, char **argv) {
   loadMaxLevel();
   KInput::hidePointer();
 
-  doMenu();
+  int result = 0;
+  if (options.level > 0) result = playDirectly(options);
+  else doMenu();
 
   freeMenu();
   saveHighscores();
@@ -200,5 +235,5 @@ int pebbrinMain(int argc, char **argv) {
   gameWindow = nullptr;
   delete configuration;
   KInput::stopRecord();
-  return 0;
+  return result;
 }

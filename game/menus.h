@@ -5,3 +5,5 @@
 void doMenu();
 // Releases the menu's pictures.
 int freeMenu();
+// The ending screen after the last level.
+void showTheEnd();

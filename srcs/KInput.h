@@ -45,6 +45,8 @@ public:
   static bool isPressed(EKeyboardLayout keyCode);
   // Returns once the key is up, or when the game is closing; each pass is a step.
   static void waitForKeyRelease(EKeyboardLayout keyCode);
+  // One pass of a wait loop: a short sleep (none headless), then a step.
+  static void waitPass();
   static short getMouseX();
   static short getMouseY();
   static bool getLeftButtonState();

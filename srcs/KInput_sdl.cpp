@@ -100,10 +100,12 @@ bool KInput::isPressed(EKeyboardLayout keyCode) {
 }
 
 void KInput::waitForKeyRelease(EKeyboardLayout keyCode) {
-  while (isPressed(keyCode) && !KWindow::isQuit()) {
-    if (!KMiscTools::isHeadless()) SDL_Delay(5);
-    step();
-  }
+  while (isPressed(keyCode) && !KWindow::isQuit()) waitPass();
+}
+
+void KInput::waitPass() {
+  if (!KMiscTools::isHeadless()) SDL_Delay(5);
+  step();
 }
 
 short KInput::getMouseX() {

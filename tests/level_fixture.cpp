@@ -4,7 +4,7 @@
 #include "CMiscObjects.h"
 #include "CMonster.h"
 #include "CPebbrin.h"
-#include "GameRandom.h"
+#include "gamestate.h"
 #include "KGraphic.h"
 #include "KIniReader.h"
 #include "KInput.h"
@@ -116,12 +116,7 @@ void LevelTest::SetUp() {
   KMiscTools::setHeadless(true);
   KMiscTools::setDataFolder(dir.c_str());
   KGraphic::setScreenSize(640, 480, 16);
-  resetLevelModuleState();
-  resetLevelDrawState();
-  resetHeroModuleState();
-  resetMonsterModuleState();
-  resetEffectsModuleState();
-  setGameRandState(kGameRandInitialState);
+  resetModuleStates();
   isHardMode = false;
   isCheatMode = false;
   prefs.volumeSFX = 40;

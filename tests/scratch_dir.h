@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 class ScratchDir {
@@ -29,6 +30,11 @@ public:
     std::string full = file(name);
     std::ofstream(full, std::ios::binary) << bytes;
     return full;
+  }
+  // The whole content of a file of the folder, "" when there is none.
+  std::string read(const std::string &name) const {
+    std::ifstream in(file(name), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
 
   std::string path;

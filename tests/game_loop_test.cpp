@@ -1,0 +1,142 @@
+// The game loop: a level played from a replay to its end, the level changes
+// through each door, Escape, the pause and the hard-mode chord, and the
+// direct start from the command line with its one-line report.
+#include "CLevel.h"
+#include "CMiscObjects.h"
+#include "CMonster.h"
+#include "CPebbrin.h"
+#include "KSaveFile.h"
+#include "game.h"
+#include "level_fixture.h"
+#include "main.h"
+#include "preferences.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class GameLoopTest : public LevelTest {
+protected:
+  void SetUp() override {
+    LevelTest::SetUp();
+    // The game makes its own objects.
+    delete levelPtr;
+    levelPtr = nullptr;
+    delete bestiole;
+    bestiole = nullptr;
+    delete monsters;
+    monsters = nullptr;
+    delete cmiscObjects;
+    cmiscObjects = nullptr;
+    KSaveFile::setSaveFolder((dir + "/saves").c_str());
+    availLevel = 1;
+  }
+  void TearDown() override {
+    KSaveFile::setSaveFolder("");
+    LevelTest::TearDown();
+  }
+
+  sLevelOutcome play(const std::vector<std::string> &keys, char type = 'L', bool stop = false) {
+    holdKeys(keys);
+    sGameSettings settings;
+    settings.type = type;
+    settings.stopAfterLevel = stop;
+    return playGame(settings);
+  }
+
+  // Runs the whole program as `pebbrin --headless --level 1 ... --replay`.
+  int runProgram(const std::vector<std::string> &keys, const std::vector<std::string> &extra,
+                 std::string *printed) {
+    std::string text;
+    for (const std::string &line : keys) text += line + "\n";
+    const std::string replay = dir + "/run.replay";
+    writeFile(replay, std::vector<unsigned char>(text.begin(), text.end()));
+    std::vector<std::string> args = {"pebbrin",  "--headless", "--data", dir, "--save-dir",
+                                     dir + "/saves", "--level", "1",    "--replay", replay};
+    args.insert(args.end(), extra.begin(), extra.end());
+    std::vector<char *> argv;
+    for (std::string &a : args) argv.push_back(&a[0]);
+    testing::internal::CaptureStdout();
+    const int status = pebbrinMain(static_cast<int>(argv.size()), argv.data());
+    *printed = testing::internal::GetCapturedStdout();
+    return status;
+  }
+};
+
+// A corridor: the hero walks right four cells to the exit (no diamond needed).
+const std::vector<std::string> kCorridor = {
+    "#######",
+    "#P...X#",
+    "#######",
+};
+
+TEST_F(GameLoopTest, DirectStartReportsHowTheLevelWasLeft) {
+  addLevel(1, 'L', kCorridor);
+  struct sCase {
+    const char *what;
+    std::vector<std::string> keys;
+    int status;
+    const char *report;
+  } cases[] = {
+      {"through the exit", {"200* RIGHT"}, 0, "level 1 L finished (exit)"},
+      {"Escape", {"10* RIGHT", "ESCAPE"}, 1, "level 1 L not finished (escape)"},
+      {"the replay ends", {"10* RIGHT"}, 1, "level 1 L not finished (replay ended)"},
+  };
+  for (const sCase &c : cases) {
+    std::string printed;
+    EXPECT_EQ(runProgram(c.keys, {}, &printed), c.status) << c.what;
+    EXPECT_EQ(printed.rfind(c.report, 0), 0u) << c.what << ": " << printed;
+  }
+}
+
+TEST_F(GameLoopTest, TheExitTakesTheHeroToTheNextLevelAndRecordsIt) {
+  addLevel(1, 'L', kCorridor);
+  addLevel(2, 'L', kCorridor);
+  // Four cells of 24 frames, the door pose, then Escape in level 2.
+  const sLevelOutcome outcome = play({"130* RIGHT", "5* -", "ESCAPE"});
+  EXPECT_EQ(outcome.level, 2);
+  EXPECT_EQ(outcome.type, 'L');
+  EXPECT_STREQ(outcome.how, "escape");
+  EXPECT_EQ(gLevel, 2);
+  EXPECT_EQ(availLevel, 2);
+  EXPECT_EQ(prefs.lastPlayed, 2);
+  EXPECT_EQ(gCurrentLevel, 2);
+  EXPECT_EQ(levelPtr, nullptr) << "the game frees what it made";
+  EXPECT_EQ(bestiole, nullptr);
+}
+
+TEST_F(GameLoopTest, SecretAndEnigmoDoorsLeadToTheirLevelsAndBackToTheNext) {
+  addLevel(1, 'L', {"#######", "#P..s.#", "#######"});
+  addLevel(1, 'S', {"#######", "#P...X#", "#######"});
+  addLevel(2, 'L', {"#######", "#Pkg..#", "#######"});
+  addLevel(2, 'E', kCorridor);
+  // Three cells to the secret door, its pose; four cells to the secret
+  // level's exit, its pose; in level 2 the key, then the enigmo door.
+  const sLevelOutcome outcome =
+      play({"110* RIGHT", "5* -", "130* RIGHT", "5* -", "100* RIGHT", "5* -", "ESCAPE"});
+  EXPECT_EQ(outcome.level, 2);
+  EXPECT_EQ(outcome.type, 'E');
+  EXPECT_EQ(availLevel, 2) << "only the normal levels count as progress";
+}
+
+TEST_F(GameLoopTest, ThePauseStopsTheGameUntilPIsPressedAgain) {
+  addLevel(1, 'L', kCorridor);
+  // The right arrow held while paused moves nobody.
+  const sLevelOutcome outcome = play({"P", "30* RIGHT", "P", "2* ESCAPE"});
+  EXPECT_STREQ(outcome.how, "escape");
+  EXPECT_EQ(outcome.frames, 2);
+  EXPECT_EQ(outcome.heroX, 1);
+}
+
+TEST_F(GameLoopTest, HardModeNeedsTheWholeChord) {
+  addLevel(1, 'L', kCorridor);
+  play({"3* H R", "3* R D", "ESCAPE"});
+  EXPECT_FALSE(isHardMode);
+  play({"H R D", "ESCAPE"});
+  EXPECT_TRUE(isHardMode);
+}
+
+} // namespace
