@@ -109,73 +109,90 @@ void recordOutcome(sLevelOutcome *outcome, const char *how, bool finished, long 
 
 } // namespace
 
-sLevelOutcome playGame(const sGameSettings &settings) {
+void beginGame(sGameRun *run, const sGameSettings &settings) {
   createGame(settings);
-  sLevelOutcome outcome = {gLevel, settings.type, false, "quit", 0, 0, 0, 0, 0, 0};
-  bool gameOver = false;
-  long frames = 0; // frames played in the current level
-  while (true) {
-    frames++;
-    readHardModeChord();
-    if (KInput::isPressed(K_VK_ESCAPE)) {
-      gCurrentLevel = gLevel;
-      recordOutcome(&outcome, "escape", false, frames);
-      break;
-    }
-    if (KInput::isPressed(K_VK_P) && bestiole->getLifeCount() >= 1) doThePause();
-    if (bestiole->getLifeCount() >= 1) {
-      gameOver = false;
-      levelPtr->animatePanel(bestiole->doInput());
-    }
-    levelPtr->AnimateLevel();
-    monsters->animate();
-    levelPtr->DisplayLevel(static_cast<float>(bestiole->getX()),
-                           static_cast<float>(bestiole->getY()), bestiole);
-    monsters->display();
-    if (bestiole->getLifeCount() >= 1) {
-      if (bestiole->displayPebbrin()) {
-        if (settings.stopAfterLevel) {
-          const char *how = howLeft();
-          recordOutcome(&outcome, how, !bestiole->_isDead, frames);
-          break;
-        }
-        outcome.type = changeLevel();
-        outcome.level = gLevel;
-        frames = 0;
+  run->settings = settings;
+  run->outcome = sLevelOutcome{gLevel, settings.type, false, "quit", 0, 0, 0, 0, 0, 0};
+  run->gameOver = false;
+  run->frames = 0;
+}
+
+bool playFrame(sGameRun *run) {
+  sLevelOutcome *outcome = &run->outcome;
+  const bool stopAfterLevel = run->settings.stopAfterLevel;
+  run->frames++;
+  readHardModeChord();
+  if (KInput::isPressed(K_VK_ESCAPE)) {
+    gCurrentLevel = gLevel;
+    recordOutcome(outcome, "escape", false, run->frames);
+    return false;
+  }
+  if (KInput::isPressed(K_VK_P) && bestiole->getLifeCount() >= 1) doThePause();
+  if (bestiole->getLifeCount() >= 1) {
+    run->gameOver = false;
+    levelPtr->animatePanel(bestiole->doInput());
+  }
+  levelPtr->AnimateLevel();
+  monsters->animate();
+  levelPtr->DisplayLevel(static_cast<float>(bestiole->getX()),
+                         static_cast<float>(bestiole->getY()), bestiole);
+  monsters->display();
+  if (bestiole->getLifeCount() >= 1) {
+    if (bestiole->displayPebbrin()) {
+      if (stopAfterLevel) {
+        const char *how = howLeft();
+        recordOutcome(outcome, how, !bestiole->_isDead, run->frames);
+        return false;
       }
-    } else {
-      gameOver = true;
-      if (settings.stopAfterLevel) {
-        recordOutcome(&outcome, "died", false, frames);
-        break;
-      }
+      outcome->type = changeLevel();
+      outcome->level = gLevel;
+      run->frames = 0;
     }
-    cmiscObjects->display();
-    if (!gameOver) {
-      levelPtr->displayPanel();
-    } else if (bestiole->isHighScore() && !highscoreHandled) {
-      if (bestiole->handleHighscorePanel()) highscoreHandled = true;
-    } else {
-      const int32_t answer = levelPtr->showGameOver();
-      if (answer == 6) {
-        recordOutcome(&outcome, "game over", false, frames);
-        break;
-      }
-      if (answer == 5) {
-        bestiole->reInitPebbrinCounters();
-        bestiole->ResetPos();
-        gameOver = false;
-        highscoreHandled = false;
-      }
+  } else {
+    run->gameOver = true;
+    if (stopAfterLevel) {
+      recordOutcome(outcome, "died", false, run->frames);
+      return false;
     }
+  }
+  cmiscObjects->display();
+  if (!run->gameOver) {
+    levelPtr->displayPanel();
+  } else if (bestiole->isHighScore() && !highscoreHandled) {
+    if (bestiole->handleHighscorePanel()) highscoreHandled = true;
+  } else {
+    const int32_t answer = levelPtr->showGameOver();
+    if (answer == 6) {
+      recordOutcome(outcome, "game over", false, run->frames);
+      return false;
+    }
+    if (answer == 5) {
+      bestiole->reInitPebbrinCounters();
+      bestiole->ResetPos();
+      run->gameOver = false;
+      highscoreHandled = false;
+    }
+  }
+  return true;
+}
+
+void endGame(sGameRun *) {
+  destroyGame();
+}
+
+sLevelOutcome playGame(const sGameSettings &settings) {
+  sGameRun run;
+  beginGame(&run, settings);
+  while (playFrame(&run)) {
     KWindow::flipBackBuffer(true);
     if (KWindow::isQuit()) {
-      recordOutcome(&outcome, KInput::isReplaying() ? "replay ended" : "quit", false, frames);
+      recordOutcome(&run.outcome, KInput::isReplaying() ? "replay ended" : "quit", false,
+                    run.frames);
       break;
     }
   }
-  destroyGame();
-  return outcome;
+  endGame(&run);
+  return run.outcome;
 }
 
 void startGame(int32_t startingLevel) {

@@ -26,6 +26,21 @@ struct sGameSettings {
   bool stopAfterLevel = false;
 };
 
+// A game being played frame by frame: by the loop, or by a tool driving it.
+struct sGameRun {
+  sGameSettings settings;
+  sLevelOutcome outcome;
+  bool gameOver;
+  long frames; // frames played in the current level
+};
+// Creates the hero, the monsters, the level and the effects of a new game.
+void beginGame(sGameRun *run, const sGameSettings &settings);
+// One frame of play in its fixed order, up to the flip; false when the game
+// ends in it (the outcome says how).
+bool playFrame(sGameRun *run);
+// Waits for Escape's release and frees the game's objects.
+void endGame(sGameRun *run);
+
 // One game from the given normal level until the player leaves it.
 void startGame(int32_t startingLevel);
 // A game as the settings say; the outcome of the level it stopped in.

@@ -5,6 +5,7 @@
 // held at every step instead of the keyboard; a recording writes them.
 #pragma once
 
+#include <bitset>
 #include <cstdint>
 #include <string>
 
@@ -65,6 +66,9 @@ public:
   // is asked to quit.
   static void step();
 
+  // A tool driving the game holds these keys until the next step, whatever
+  // the keyboard or a replay say.
+  static void setHeldKeys(const std::bitset<K_VK_COUNT> &keys);
   // Replay and record files; false with a message naming the bad line.
   static bool startReplay(const char *filename, std::string *error);
   static bool startRecord(const char *filename, std::string *error);

@@ -160,6 +160,10 @@ void KInput::step() {
   s_steps++;
 }
 
+void KInput::setHeldKeys(const std::bitset<K_VK_COUNT> &keys) {
+  s_held = keys;
+}
+
 bool KInput::startReplay(const char *filename, std::string *error) {
   if (!KReplay::load(filename, error)) return false;
   // The replay's first line is the state before the first step.

@@ -223,7 +223,6 @@ void LevelTest::holdKeys(const std::vector<std::string> &lines) {
 }
 
 bool LevelTest::playFrame() {
-  KInput::step();
   if (bestiole->getLifeCount() >= 1) levelPtr->animatePanel(bestiole->doInput());
   levelPtr->AnimateLevel();
   monsters->animate();
@@ -232,6 +231,8 @@ bool LevelTest::playFrame() {
   monsters->display();
   const bool left = bestiole->getLifeCount() >= 1 && bestiole->displayPebbrin();
   cmiscObjects->display();
+  // The flip ends a frame and takes the keys of the next.
+  KInput::step();
   return left;
 }
 

@@ -57,9 +57,10 @@ protected:
   // Holds keys from the next step on, as the lines of a replay file
   // ("3* LEFT", "SPACE DOWN", "-" for none); past its end no key is held.
   void holdKeys(const std::vector<std::string> &lines);
-  // One frame of play in the game loop's order: the keys' step, the hero,
-  // the world, the monsters, the drawing. True when the hero's drawing
-  // reports the end of a door pose or of the wait after a death.
+  // One frame of play in the game loop's order: the hero, the world, the
+  // monsters, the drawing, then the step that takes the next frame's keys
+  // (the first line of holdKeys is the first frame's). True when the hero's
+  // drawing reports the end of a door pose or of the wait after a death.
   bool playFrame();
   bool playFrames(int frames);
   sSuperBloc &cell(int32_t x, int32_t y);

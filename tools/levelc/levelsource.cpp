@@ -128,6 +128,9 @@ bool parseLevelSource(const std::string &file, const std::string &text, sLevelSo
       haveTime = true;
     } else if (key == "title") {
       level->title = value;
+    } else if (key == "route") {
+      if (level->route.empty()) level->routeLine = lineNo;
+      level->route += (level->route.empty() ? "" : " ") + value;
     } else if (key == "legend") {
       if (!parseLegendEntry(value, &legend))
         return fail(error, file, lineNo, static_cast<int>(colon) + 3,

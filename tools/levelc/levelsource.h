@@ -5,6 +5,7 @@
 //   time: 120                the clock's allowance, 50 to 999 ticks
 //   title: First steps       a name for the designer and the help page
 //   legend: 1 = 17           an extra character for this level (a map id)
+//   route: R3 D2 eL w40 X    how the designer solves it (see route.h); may be repeated
 //   grid:
 //   ##########
 //   #P..e*..X#
@@ -36,6 +37,8 @@ struct sLevelSource {
   std::string world;
   int32_t time = 0;
   std::string title;
+  std::string route; // the route lines joined with spaces
+  int routeLine = 0; // the file line of the first route line
   int gridLine = 0;  // the file line of the grid's first row
   int32_t width = 0, height = 0;
   std::vector<int32_t> ids; // row by row

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Every solution replay in levels/solutions played through the real game,
+# headless and unpaced, in parallel: each must leave its level through the
+# exit or a door with lives and time left.
+#   solutions.sh GAME DATA SOLUTIONS
+set -u
+game=$1 data=$2 solutions=$3
+[ -f "$data/levelsorder.ini" ] || { echo "no compiled levels in $data"; exit 77; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export game data work
+unset DISPLAY WAYLAND_DISPLAY
+
+play() {
+  replay=$1
+  name=$(basename "$replay" .replay)
+  type=${name:0:1}
+  map=$((10#${name:1:3}))
+  # The playing number of the normal level that map belongs to.
+  level=$(tr -d '\r' <"$data/levelsorder.ini" | sed -n "s/^L\([0-9]*\)=$map\$/\1/p" | head -1)
+  [ -n "$level" ] || { echo "$name: map $map is not in the playing order"; return 1; }
+  extra=()
+  [ "$type" = S ] && extra=(--secret)
+  [ "$type" = E ] && extra=(--puzzle)
+  out=$("$game" --headless --data "$data" --save-dir "$work/$name" --level "$level" \
+    "${extra[@]}" --replay "$replay" 2>/dev/null)
+  status=$?
+  echo "$name: $out"
+  [ $status -eq 0 ] || return 1
+  # "... finished (exit) frames F score S lives L time T"
+  lives=$(sed -n 's/.* lives \([0-9-]*\) .*/\1/p' <<<"$out")
+  time=$(sed -n 's/.* time \([0-9-]*\)$/\1/p' <<<"$out")
+  [ "${lives:-0}" -ge 1 ] && [ "${time:-0}" -ge 1 ] || { echo "$name: no lives or time left"; return 1; }
+}
+export -f play
+
+shopt -s nullglob
+replays=("$solutions"/*.replay)
+[ ${#replays[@]} -gt 0 ] || { echo "no solutions in $solutions"; exit 1; }
+printf '%s\n' "${replays[@]}" | xargs -P "$(nproc)" -I{} bash -c 'play "$@"' _ {} >"$work/log" 
+status=$?
+sort "$work/log"
+exit $([ $status -eq 0 ] && echo 0 || echo 1)

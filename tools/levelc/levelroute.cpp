@@ -1,0 +1,103 @@
+// levelroute: turns the routes written in the level sources into solution
+// replays, by playing each route on the real game, headless, and tells the
+// designer how each one ended.
+//
+//   levelroute LEVELS ROOT [NAME ...]
+//
+// The level set of LEVELS is compiled into ROOT/data (the folder beside the
+// game, with its pictures), then the route of every level (or of the named
+// ones, like L001 or S005) is played; a route that finishes its level is
+// written to LEVELS/solutions/NAME.replay. Exit status 1 when a route fails.
+#include "KGraphic.h"
+#include "KIniReader.h"
+#include "KMiscTools.h"
+#include "KSound.h"
+#include "KWindow.h"
+#include "levelset.h"
+#include "main.h"
+#include "route.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <set>
+#include <string>
+
+namespace {
+
+std::string nameOf(const sLevelSource &l) {
+  return mapFileName(l).substr(0, 4);
+}
+
+bool startHeadless(const std::string &root) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  KMiscTools::setHeadless(true);
+  KSound::setEnabled(false);
+  KMiscTools::setDataFolder((root + "/data").c_str());
+  KMiscTools::initMiscTools();
+  KGraphic::setScreenSize(640, 480, 16);
+  gameWindow = new KWindow();
+  if (!gameWindow->createGameWindow(640, 480, 16, true, "levelroute")) return false;
+  return iniReader.setIni(KMiscTools::makeFilePath("data\\levels.ini")) &&
+         iniIndexTable.setIni(KMiscTools::makeFilePath("data\\levelsorder.ini"));
+}
+
+// Plays one level's route and writes its replay; false when it failed.
+bool solve(const sLevelSource &l, const std::string &folder) {
+  std::vector<sRouteOp> ops;
+  std::string error;
+  if (!parseRoute(l.route, &ops, &error)) {
+    fprintf(stderr, "%s:%d: %s\n", l.file.c_str(), l.routeLine, error.c_str());
+    return false;
+  }
+  const sRouteResult r = playRoute(l.number, l.type, ops);
+  printf("%s: %s\n", nameOf(l).c_str(), r.message.c_str());
+  if (!r.finished) return false;
+  const std::string path = folder + "/solutions/" + nameOf(l) + ".replay";
+  std::ofstream out(path, std::ios::binary);
+  out << "# " << nameOf(l) << ": the keys of every frame, made by levelroute from its route\n"
+      << r.replay;
+  if (!out) {
+    fprintf(stderr, "levelroute: cannot write %s\n", path.c_str());
+    return false;
+  }
+  return true;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+  if (argc < 3) {
+    fprintf(stderr, "usage: levelroute LEVELS ROOT [NAME ...]\n");
+    return 2;
+  }
+  const std::string folder = argv[1], root = argv[2];
+  sLevelSet set;
+  std::vector<sSourceError> errors;
+  std::string error;
+  if (!readLevelSet(folder, &set, &errors)) {
+    for (const sSourceError &e : errors) fprintf(stderr, "%s\n", e.text().c_str());
+    return 1;
+  }
+  if (!writeLevelSet(set, root, &error)) {
+    fprintf(stderr, "levelroute: %s\n", error.c_str());
+    return 1;
+  }
+  if (!startHeadless(root)) {
+    fprintf(stderr, "levelroute: cannot start the game headless in %s\n", root.c_str());
+    return 1;
+  }
+  std::set<std::string> wanted(argv + 3, argv + argc);
+  bool ok = true;
+  for (const sLevelSource &l : set.levels) {
+    if (!wanted.empty() && !wanted.count(nameOf(l))) continue;
+    if (l.route.empty()) {
+      if (!wanted.empty()) fprintf(stderr, "%s: no route\n", nameOf(l).c_str());
+      continue;
+    }
+    ok = solve(l, folder) && ok;
+  }
+  delete gameWindow;
+  gameWindow = nullptr;
+  return ok ? 0 : 1;
+}
