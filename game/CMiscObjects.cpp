@@ -1,19 +1,73 @@
-// Explosions and score pop-ups: taking a slot for a new one.
+// Explosions and score pop-ups: the pictures and digits they need, taking a
+// slot for a new one, and drawing and advancing every live one each frame.
 #include "CMiscObjects.h"
 
+#include "CLevel.h"
+#include "CPebbrin.h"
+#include "KGraphic.h"
+#include "KMiscTools.h"
 #include "KSound.h"
+#include "KText.h"
 #include "preferences.h"
 #include "sounds.h"
 
+#include <string>
+
 CMiscObjects *cmiscObjects = nullptr;
+
+namespace {
+
+// The score bar's digits in data\interface\smallfont.bmp.
+KFont ksmlnb[] = {
+    {'0', 0, 0, 9, 16, 9, 0},    {'1', 14, 0, 19, 16, 5, 0},  {'2', 19, 0, 29, 16, 10, 0},
+    {'3', 29, 0, 39, 16, 10, 0}, {'4', 39, 0, 49, 16, 10, 0}, {'5', 49, 0, 59, 16, 10, 0},
+    {'6', 59, 0, 69, 16, 10, 0}, {'7', 69, 0, 79, 16, 10, 0}, {'8', 79, 0, 89, 16, 10, 0},
+    {'9', 89, 0, 99, 16, 10, 0}, {0, 0, 0, 0, 0, 0, 0}};
+
+// The level number's digits in data\interface\bigfont.bmp.
+KFont kbignb[] = {
+    {'0', 0, 0, 19, 30, 19, 30},    {'1', 26, 0, 36, 30, 10, 30},   {'2', 40, 0, 58, 30, 18, 30},
+    {'3', 61, 0, 79, 30, 18, 30},   {'4', 81, 0, 100, 30, 19, 30},  {'5', 101, 0, 121, 30, 20, 30},
+    {'6', 122, 0, 141, 30, 19, 30}, {'7', 142, 0, 160, 30, 18, 30}, {'8', 162, 0, 182, 30, 20, 30},
+    {'9', 183, 0, 203, 30, 20, 30}, {0, 0, 0, 0, 0, 0, 0}};
+
+const int32_t kScoreBarHeight = 75;
+const int32_t kExploFrameSize = 144;
+const int32_t kExploLastFrame = 22;
+const float kPopupRise = 18.0f;
+
+KGraphic *loadDataPicture(const char *name) {
+  KGraphic *picture = new KGraphic;
+  picture->loadPicture(KMiscTools::makeFilePath(name), true, false, 31, 31);
+  return picture;
+}
+
+KText *loadDataFont(const char *name, KFont *table) {
+  const std::string path = KMiscTools::makeFilePath(name);
+  return new KText(path.c_str(), table);
+}
+
+} // namespace
 
 CMiscObjects::CMiscObjects()
     : fifties(), explo(), surf_elements(nullptr), surf_explosion(nullptr), surf_scoreBar(nullptr),
       kSmallNumbers(nullptr), kBigNumbers(nullptr) {
-  resetFifty();
+  surf_explosion = loadDataPicture("data\\perso\\explosion.bmp");
+  surf_scoreBar = loadDataPicture("data\\interface\\menu.bmp");
+  kSmallNumbers = loadDataFont("data\\interface\\smallfont.bmp", ksmlnb);
+  kBigNumbers = loadDataFont("data\\interface\\bigfont.bmp", kbignb);
 }
 
-CMiscObjects::~CMiscObjects() {}
+CMiscObjects::~CMiscObjects() {
+  delete surf_scoreBar;
+  surf_scoreBar = nullptr;
+  delete kSmallNumbers;
+  kSmallNumbers = nullptr;
+  delete kBigNumbers;
+  kBigNumbers = nullptr;
+  delete surf_explosion;
+  surf_explosion = nullptr;
+}
 
 void CMiscObjects::resetFifty() {
   for (sFifty &f : fifties) f.alive = false;
@@ -47,12 +101,47 @@ void CMiscObjects::addFifty(float x, float y) {
   }
 }
 
-sEffectsModuleState effectsModuleState = {0};
+void CMiscObjects::display() {
+  const float sx = levelPtr ? static_cast<float>(levelPtr->GetScrollX()) : 0;
+  const float sy = levelPtr ? static_cast<float>(levelPtr->GetScrollY()) : 0;
 
-void resetEffectsModuleState() { effectsModuleState = sEffectsModuleState{0}; }
+  for (sFifty &f : fifties) {
+    if (!f.alive) continue;
+    // The sheet belongs to the level, which may have freed it already.
+    if (surf_elements)
+      surf_elements->blitAlphaRect(8, 500, 31, 510, static_cast<int32_t>(f.x - sx),
+                                   static_cast<int32_t>(f.y - f.timer - sy + kScoreBarHeight));
+    f.timer += 0.5f;
+    if (f.timer > kPopupRise) {
+      f.timer = 0;
+      f.alive = false;
+    }
+  }
 
-// Stand-ins until the effects' drawing lands.
-void CMiscObjects::MorphRocks(int32_t, int32_t) {}
-void CMiscObjects::display() {}
-void CMiscObjects::displayBar() {}
-void CMiscObjects::displaySmallNumber(int32_t, int32_t, int32_t, int32_t) {}
+  for (sExplo &e : explo) {
+    if (!e.alive) continue;
+    if (surf_explosion) {
+      const int32_t left = e.anim * kExploFrameSize;
+      surf_explosion->blitAlphaRect(left, 0, left + kExploFrameSize - 1, kExploFrameSize - 1,
+                                    static_cast<int32_t>(e.x - sx),
+                                    static_cast<int32_t>(e.y - sy + kScoreBarHeight));
+    }
+    e.timer += 1;
+    if (e.timer <= 2) continue;
+    e.timer = 0;
+    e.anim++;
+    if (e.anim >= 5 && e.anim <= 15)
+      MorphRocks(static_cast<int32_t>(e.x / 48), static_cast<int32_t>(e.y / 48));
+    if (e.anim > kExploLastFrame) {
+      e.anim = 0;
+      e.alive = false;
+    }
+  }
+
+  displayBar();
+  if (levelPtr) {
+    levelPtr->displayBombs();
+    if (bestiole) levelPtr->displayKey(bestiole->getKeyCount());
+  }
+  if (bestiole) bestiole->displayFlyingLife();
+}

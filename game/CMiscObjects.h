@@ -36,6 +36,7 @@ public:
   static const int kFifties = 20;
   static const int kExplosions = 7;
 
+  // Loads the explosion frames, the score bar and its two digit fonts.
   CMiscObjects();
   ~CMiscObjects();
 
@@ -46,11 +47,13 @@ public:
   void addExplo(float x, float y);
   // Starts a 50-point pop-up at level pixels (x, y); nothing when all are in use.
   void addFifty(float x, float y);
+  // The level's block sheet, which holds the pop-up's picture.
   void setBitmaps(KGraphic *kGraphicPtr) { surf_elements = kGraphicPtr; }
   // The blast over the 3 x 3 cells whose top-left cell is (x, y).
   void MorphRocks(int32_t x, int32_t y);
   // Draws and advances every effect, then the score bar and its counters.
   void display();
+  // Score, diamonds still needed, time left (ticking aloud below 30), lives, level.
   void displayBar();
   // nb in small digits centred between x and x2.
   void displaySmallNumber(int32_t nb, int32_t x, int32_t x2, int32_t y);

@@ -1,6 +1,7 @@
 // The level compiler: sources refused with the file, line and column of the
 // fault, and the map and index files it writes for the game.
 #include "CLevel.h"
+#include "KGraphic.h"
 #include "KIniReader.h"
 #include "KMiscTools.h"
 #include "levelset.h"
@@ -131,6 +132,7 @@ TEST_F(LevelSetTest, WritesMapsTheGameLoadsAndIndexFilesWithCrLf) {
   EXPECT_EQ(dir.read("data/levelsorder.ini"), "[INDEX]\r\nL1=1\r\n");
 
   KMiscTools::setDataFolder((dir.path + "/data").c_str());
+  KGraphic::setScreenSize(640, 480, 16);
   ASSERT_TRUE(iniReader.setIni(KMiscTools::makeFilePath("data\\levels.ini")));
   ASSERT_TRUE(iniIndexTable.setIni(KMiscTools::makeFilePath("data\\levelsorder.ini")));
   CLevel level;

@@ -109,6 +109,7 @@ TEST_F(LevelSkinTest, SharedPicturesComeWithTheLevel) {
 
 TEST_F(LevelSkinTest, StatusLineShowsBombsWithTheirCountFromTwoAndTheKey) {
   loadDressed({"###", "#.#", "###"});
+  delete cmiscObjects->kSmallNumbers;
   cmiscObjects->kSmallNumbers = new KText("missing.bmp", kTestDigits);
   delete cmiscObjects->kSmallNumbers->_surf_Fonts;
   cmiscObjects->kSmallNumbers->_surf_Fonts = makeDigitsPicture();
