@@ -1,4 +1,10 @@
 // The score bar, digits, game-over, high-score and tally pictures.
 #include "steps.h"
 
-bool makeInterfacePictures(COutput &, const CFonts &) { return true; }
+#include "iface_steps.h"
+
+bool makeInterfacePictures(COutput &out, const CFonts &fonts) {
+  return makeInterfaceFonts(out, fonts) && makeScoreBar(out, fonts) &&
+         makeGameOverPanels(out, fonts) && makeHighScoreTable(out, fonts) &&
+         makeTallyPanels(out, fonts);
+}
