@@ -47,12 +47,14 @@ public:
   CMonster();
   ~CMonster();
 
+  // The six kinds' sheets of 16 x 4 frames; a missing picture draws nothing. Always true.
   bool loadGraphics();
   bool freeGraphics();
   // Moves every living monster, brings dead Darkers back, kills on contact.
   void animate();
   // Draws every living monster over the level.
   void display();
+  // Monsters dead and not come back.
   int32_t getKillCount();
 
   // Empties the pool.
@@ -63,13 +65,21 @@ public:
   // A falling rock or diamond whose bottom-left corner is at world pixels
   // (x, y) crushes the walking monsters it meets.
   void thereIsArockHere(int32_t x, int32_t y);
+  // Marks it dead; a dead Darker comes back by itself.
   void killMonster(sMonster *m);
+  // Slot index, 0 to 99.
   sMonster *getMonsterPtr(int32_t index) { return &monsters[index]; }
 
+  // One frame of one monster: straight on between cell corners, a choice of
+  // its kind at a corner where the way on is shut.
   void moveMonster(sMonster *m);
+  // Kills it when a rock, a diamond or lava fills its cell (never a Bird or a Bat).
   bool isGoingToDie(sMonster *m);
+  // The neighbouring cell by (dx, dy) is empty.
   bool canMove(sMonster *m, int32_t dx, int32_t dy);
+  // The Darker may enter it; an edible cell starts being eaten.
   bool canDarkerMove(sMonster *m, int32_t dx, int32_t dy);
+  // Each kind's choice at a corner (the Bat's drift, every frame).
   void MoveSly(sMonster *m);
   void MoveWalker(sMonster *m);
   void MoveBird(sMonster *m);
@@ -78,7 +88,7 @@ public:
   void MoveDarker(sMonster *m);
   void darkerPickAdirection(sMonster *m);
 
-  int32_t pebbrX, pebbrY;
+  int32_t pebbrX, pebbrY; // the hero's world position, copied every frame
   sMonster monsters[kPoolSize];
   KGraphic *surf_Sly, *surf_Walker, *surf_Bird, *surf_Bat, *surf_Rat, *surf_Darker;
 };
