@@ -21,6 +21,9 @@ namespace {
 
 // The high-score entry of the current game over has been completed.
 bool highscoreHandled = false;
+// The entry has begun: once the new score is in the table the score may no
+// longer beat the last entry, and the panel must still slide away.
+bool highscoreStarted = false;
 
 void createGame(const sGameSettings &settings) {
   monsters = new CMonster;
@@ -36,6 +39,7 @@ void createGame(const sGameSettings &settings) {
   cmiscObjects->setBitmaps(levelPtr->surf_blocs);
   cmiscObjects->resetFifty();
   highscoreHandled = false;
+  highscoreStarted = false;
 }
 
 void destroyGame() {
@@ -158,7 +162,8 @@ bool playFrame(sGameRun *run) {
   cmiscObjects->display();
   if (!run->gameOver) {
     levelPtr->displayPanel();
-  } else if (bestiole->isHighScore() && !highscoreHandled) {
+  } else if (!highscoreHandled && (highscoreStarted || bestiole->isHighScore())) {
+    highscoreStarted = true;
     if (bestiole->handleHighscorePanel()) highscoreHandled = true;
   } else {
     const int32_t answer = levelPtr->showGameOver();
@@ -171,6 +176,7 @@ bool playFrame(sGameRun *run) {
       bestiole->ResetPos();
       run->gameOver = false;
       highscoreHandled = false;
+      highscoreStarted = false;
     }
   }
   return true;

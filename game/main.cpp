@@ -89,6 +89,7 @@ int parseArguments(int argc, char **argv, sRunOptions *options) {
     long n = 0;
     if (strcmp(arg, "--help") == 0 || strcmp(arg, "-h") == 0) {
       fputs(kUsage, stdout);
+      printf("Save files are kept in %s\n", KSaveFile::getSaveFolder().c_str());
       return 0;
     } else if (strcmp(arg, "--windowed") == 0 || strcmp(arg, "--fullscreen") == 0) {
       options->windowChosen = true;

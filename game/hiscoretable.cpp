@@ -1,0 +1,52 @@
+// The high-score screen of the main menu, and the glyph tables of the
+// high-score fonts.
+#include "highscores.h"
+
+#include "KGraphic.h"
+#include "KInput.h"
+
+#include <cstdio>
+
+KFont highScoreDigits[11] = {
+    {'0', 0, 0, 21, 31, 20, 0},    {'1', 23, 0, 37, 31, 14, 0},   {'2', 40, 0, 61, 31, 20, 0},
+    {'3', 62, 0, 80, 31, 20, 0},   {'4', 81, 0, 101, 31, 20, 0},  {'5', 101, 0, 120, 31, 20, 0},
+    {'6', 120, 0, 140, 31, 20, 0}, {'7', 141, 0, 161, 31, 20, 0}, {'8', 162, 0, 181, 31, 20, 0},
+    {'9', 183, 0, 200, 31, 20, 0}, {0, 0, 0, 0, 0, 0, 0}};
+
+namespace {
+
+const int32_t kFrameY = 126;
+const int32_t kFirstRowY = 159;
+const int32_t kRowStep = 55;
+const int32_t kNameX = 280;      // names start here
+const int32_t kScoreRight = 245; // scores end here
+
+} // namespace
+
+void fillHighScoreLetters(KFont *table) {
+  // The alphabet's letters lie 30 pixels apart, 29 by 32 pixels each.
+  for (int n = 0; n < 26; n++) {
+    const short x = static_cast<short>(30 * n);
+    table[n] =
+        KFont{static_cast<signed char>('A' + n), x, 0, static_cast<short>(x + 29), 32, 29, 32};
+    table[26 + n] = table[n];
+    table[26 + n]._c = static_cast<signed char>('a' + n);
+  }
+  table[52] = KFont{0, 0, 0, 0, 0, 0, 0};
+}
+
+bool displayHighScores(KGraphic *frame, KText *letters, KText *digits) {
+  if (frame) frame->blitRect(1, 0, frame->_imageWidth, frame->_imageHeight, 0, kFrameY);
+  for (int i = 0; i < 5; i++) {
+    const int32_t y = kFirstRowY + kRowStep * i;
+    const sHighscore &entry = highscores[i];
+    char text[16];
+    snprintf(text, sizeof(text), "%c%c%c", entry.name[0], entry.name[1], entry.name[2]);
+    if (letters) letters->drawStringFromLeft(text, kNameX, y, 0);
+    snprintf(text, sizeof(text), "%d", static_cast<int>(entry.score));
+    if (digits) digits->drawStringFromRight(text, kScoreRight, y, 0);
+  }
+  // Return and Escape do not leave: the table stays until the menu's idle count runs out.
+  return KInput::isPressed(K_VK_UP) || KInput::isPressed(K_VK_DOWN) ||
+         KInput::isPressed(K_VK_SPACE);
+}

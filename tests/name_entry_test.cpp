@@ -1,0 +1,150 @@
+// The high-score name entry after the last life: who qualifies, the panel's
+// slide, the letters typed, Return, and the saves that follow.
+#include "CPebbrin.h"
+#include "KGraphic.h"
+#include "KInput.h"
+#include "KSaveFile.h"
+#include "draw_fixture.h"
+#include "game.h"
+#include "highscores.h"
+#include "level_fixture.h"
+#include "preferences.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+const uint16_t kPanelColour = 0x0700;
+const int32_t kPanelWidth = 400; // rests at x 120 from the 33rd frame on
+
+class NameEntryTest : public LevelTest {
+protected:
+  void SetUp() override {
+    LevelTest::SetUp();
+    saves = dir + "/saves";
+    KSaveFile::setSaveFolder(saves.c_str());
+    std::filesystem::create_directories(dir + "/interface");
+    writeBmp(dir + "/interface/gameoverHi.bmp", kPanelWidth, 200,
+             [](int32_t, int32_t) { return kPanelColour; });
+    writeBmp(dir + "/interface/alphab.bmp", 780, 32, [](int32_t x, int32_t) {
+      return x % 30 == 29 ? kBlue : glyphColour(static_cast<char>('A' + x / 30));
+    });
+    screen = new KGraphic;
+    screen->createPrimarySurface(640, 480, 16, false);
+    KGraphic::setBackBuffer(screen);
+    for (int i = 0; i < 5; i++) table[i] = highscores[i];
+  }
+  void TearDown() override {
+    // The hero is deleted with his panel still open: the sanitizer build
+    // reports it if the panel is not freed with him.
+    for (int i = 0; i < 5; i++) highscores[i] = table[i];
+    KGraphic::setBackBuffer(nullptr);
+    delete screen;
+    KSaveFile::setSaveFolder("");
+    LevelTest::TearDown();
+  }
+
+  // Opens the entry for a score, with the keys held from then on.
+  void open(int32_t score, const std::vector<std::string> &keys) {
+    bestiole->setScore(score);
+    holdKeys(keys);
+    bestiole->loadHighscorePanel();
+  }
+  // Frames of the entry, as the game loop plays them; true once it is over.
+  bool play(int frames) {
+    for (int i = 0; i < frames; i++) {
+      if (bestiole->handleHighscorePanel()) return true;
+      KInput::step();
+    }
+    return false;
+  }
+  std::string name() { return std::string(bestiole->highName, 3); }
+  std::string savedFile(const char *file) {
+    std::ifstream in(saves + "/" + file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  uint16_t px(int32_t x, int32_t y) { return screen->getPixels()[y * 640 + x]; }
+
+  std::string saves;
+  KGraphic *screen = nullptr;
+  sHighscore table[5];
+};
+
+TEST_F(NameEntryTest, OnlyAScoreAboveTheFifthQualifies) {
+  const struct {
+    int32_t score;
+    bool qualifies;
+  } cases[] = {{0, false}, {10, false}, {11, true}, {500, true}};
+  for (const auto &c : cases) {
+    bestiole->setScore(c.score);
+    EXPECT_EQ(bestiole->isHighScore(), c.qualifies) << c.score;
+  }
+  highscores[4].score = 30;
+  bestiole->setScore(30);
+  EXPECT_FALSE(bestiole->isHighScore());
+}
+
+TEST_F(NameEntryTest, LettersTypedInTurnThenReturnRecordsAndSaves) {
+  gCurrentLevel = 4;
+  open(35, {"33* -", "C", "-", "A B", "-", "3* E", "-", "D", "-", "RETURN", "100* -"});
+  EXPECT_FALSE(play(33));
+  EXPECT_EQ(bestiole->_hiposX, 120);
+  EXPECT_EQ(name(), "aaa") << "keys are not read while the panel slides in";
+  EXPECT_FALSE(play(2));
+  EXPECT_EQ(name(), "CBa") << "of two letters held, the latest in the alphabet";
+  EXPECT_FALSE(play(2));
+  EXPECT_EQ(name(), "DBE") << "a fourth letter replaces the first; a held one is typed once";
+  EXPECT_EQ(bestiole->highNameCount, 1);
+  EXPECT_TRUE(savedFile("highs.raw").empty());
+
+  EXPECT_FALSE(play(1));
+  EXPECT_EQ(bestiole->_higoAway, 1);
+  EXPECT_EQ(std::string(reinterpret_cast<const char *>(highscores[2].name), 3), "DBE");
+  EXPECT_EQ(highscores[2].score, 35);
+  EXPECT_EQ(highscores[4].score, 20);
+  EXPECT_EQ(savedFile("highs.raw").substr(16, 5), std::string("DBE\0\x23", 5));
+  EXPECT_EQ(savedFile("preferences.raw").substr(12), std::string("\x04\0\0\0", 4));
+
+  // The panel goes on to the right and the entry ends once it is off screen.
+  EXPECT_TRUE(play(33));
+  EXPECT_GT(bestiole->_hiposX, 640);
+}
+
+TEST_F(NameEntryTest, ReturnWhileSlidingInRecordsTheSmallLetters) {
+  // Return still held from the play is waited out when the entry opens.
+  open(15, {"3* RETURN", "-", "RETURN", "100* -"});
+  EXPECT_FALSE(play(1));
+  EXPECT_EQ(highscores[4].score, 10);
+  EXPECT_FALSE(play(1));
+  EXPECT_EQ(bestiole->_hiposX, -kPanelWidth + 2 * 16);
+  EXPECT_EQ(std::string(reinterpret_cast<const char *>(highscores[4].name), 3), "aaa");
+  EXPECT_EQ(highscores[4].score, 15);
+}
+
+TEST_F(NameEntryTest, ThePanelShowsTheLettersWithABlinkingCursor) {
+  open(35, {"100* -"});
+  const int32_t y = 266 + 10;
+  const int32_t x = 120 + 72 + 10; // in the first letter
+  const struct {
+    int frames; // played in all
+    bool cursorShown;
+  } moments[] = {{33, false}, {61, false}, {62, true}, {91, true}, {92, false}};
+  int played = 0;
+  for (const auto &m : moments) {
+    play(m.frames - played);
+    played = m.frames;
+    SCOPED_TRACE(m.frames);
+    EXPECT_EQ(px(121, 121), kPanelColour);
+    EXPECT_EQ(px(x, y), m.cursorShown ? glyphColour('A') : kPanelColour);
+    EXPECT_EQ(px(x + 30, y), glyphColour('A')) << "small letters use their capital's picture";
+    EXPECT_EQ(px(x + 60, y), glyphColour('A'));
+  }
+}
+
+} // namespace
