@@ -10,6 +10,7 @@
 #include "KInput.h"
 #include "KMiscTools.h"
 #include "KSound.h"
+#include "KWindow.h"
 #include "main.h"
 #include "preferences.h"
 #include "sounds.h"
@@ -114,6 +115,8 @@ void LevelTest::SetUp() {
   // The sounds of a test play on the silent driver, whatever the runner sets.
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   KMiscTools::setHeadless(true);
+  // No window: the game's flips must not wait either.
+  KWindow::setPaced(false);
   KMiscTools::setDataFolder(dir.c_str());
   KGraphic::setScreenSize(640, 480, 16);
   resetModuleStates();
