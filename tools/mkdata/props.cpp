@@ -34,7 +34,8 @@ void drawRock(cairo_t *cr, double cx, double cy, double radius) {
   cairo_save(cr);
   cairo_append_path(cr, shape);
   cairo_clip(cr);
-  CRandom random(static_cast<uint32_t>(cx * 131 + cy * 17));
+  // Through a signed integer, so that a centre left of or above the origin seeds too.
+  CRandom random(static_cast<uint32_t>(static_cast<int64_t>(cx * 131 + cy * 17)));
   for (int32_t i = 0; i < 7; i++) {
     double a = random.range(0, 2 * kPi), d = random.range(0.25, 0.8) * radius;
     double px = cx + std::cos(a) * d, py = cy + std::sin(a) * d;
