@@ -184,8 +184,6 @@ int pebbrinMain(int argc, char **argv) {
   }
   KMiscTools::setHeadless(options.headless);
   KSound::setEnabled(!options.headless);
-  status = startInput(options);
-  if (status >= 0) return status;
 
   KIniReader *configuration = new KIniReader();
   // The dialog needs the program's folder for its pictures and the help page.
@@ -215,6 +213,15 @@ int pebbrinMain(int argc, char **argv) {
     return 1;
   }
   KInput::initInput(KWindow::getWindowHandle());
+  // A replay starts with the game's first frame, after the window's own
+  // clearing flips, so it plays the same as the keys a tool drove.
+  status = startInput(options);
+  if (status >= 0) {
+    delete gameWindow;
+    gameWindow = nullptr;
+    delete configuration;
+    return status;
+  }
   loadHighscores();
   readIndex(&iniReader, "data\\levels.ini");
   readIndex(&iniIndexTable, "data\\levelsorder.ini");

@@ -42,15 +42,29 @@ bool startHeadless(const std::string &root) {
          iniIndexTable.setIni(KMiscTools::makeFilePath("data\\levelsorder.ini"));
 }
 
+// The playing number of the normal level that a map number belongs to; its
+// secret and puzzle levels are reached from there. 0 when it is not played.
+int32_t playingNumber(const sLevelSet &set, int32_t map) {
+  for (size_t i = 0; i < set.order.size(); i++)
+    if (set.order[i] == map) return static_cast<int32_t>(i) + 1;
+  return 0;
+}
+
 // Plays one level's route and writes its replay; false when it failed.
-bool solve(const sLevelSource &l, const std::string &folder) {
+bool solve(const sLevelSet &set, const sLevelSource &l, const std::string &folder) {
   std::vector<sRouteOp> ops;
   std::string error;
   if (!parseRoute(l.route, &ops, &error)) {
     fprintf(stderr, "%s:%d: %s\n", l.file.c_str(), l.routeLine, error.c_str());
     return false;
   }
-  const sRouteResult r = playRoute(l.number, l.type, ops);
+  const int32_t level = playingNumber(set, l.number);
+  if (level == 0) {
+    fprintf(stderr, "%s: map %d is not in the playing order\n", l.file.c_str(),
+            static_cast<int>(l.number));
+    return false;
+  }
+  const sRouteResult r = playRoute(level, l.type, ops);
   printf("%s: %s\n", nameOf(l).c_str(), r.message.c_str());
   if (!r.finished) return false;
   const std::string path = folder + "/solutions/" + nameOf(l) + ".replay";
@@ -95,7 +109,7 @@ int main(int argc, char **argv) {
       if (!wanted.empty()) fprintf(stderr, "%s: no route\n", nameOf(l).c_str());
       continue;
     }
-    ok = solve(l, folder) && ok;
+    ok = solve(set, l, folder) && ok;
   }
   delete gameWindow;
   gameWindow = nullptr;
