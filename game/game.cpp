@@ -55,14 +55,6 @@ void destroyGame() {
   levelPtr = nullptr;
 }
 
-void readHardModeChord() {
-  if (isHardMode || !isChordHeld(kHardModeChord)) return;
-  isHardMode = true;
-  if (snd_eatBonus) {
-    snd_eatBonus->playSample();
-    snd_eatBonus->setVolume(prefs.volumeSFX);
-  }
-}
 
 // The hero has left the level: the tally, then the secret or puzzle level
 // behind the door he took, or the next normal level. Answers the new level's type.
@@ -205,6 +197,15 @@ void startGame(int32_t startingLevel) {
   sGameSettings settings;
   settings.level = startingLevel;
   playGame(settings);
+}
+
+void readHardModeChord() {
+  if (isHardMode || !isChordHeld(kHardModeChord)) return;
+  isHardMode = true;
+  if (snd_eatBonus) {
+    snd_eatBonus->playSample();
+    snd_eatBonus->setVolume(prefs.volumeSFX);
+  }
 }
 
 void doThePause() {

@@ -45,6 +45,9 @@ void endGame(sGameRun *run);
 void startGame(int32_t startingLevel);
 // A game as the settings say; the outcome of the level it stopped in.
 sLevelOutcome playGame(const sGameSettings &settings);
+// Hard mode on, with its sound, when its chord is held (during play, in the
+// level selection and on the ending screen).
+void readHardModeChord();
 // Waits for P to be pressed again (or the window to close); nothing moves meanwhile.
 void doThePause();
 // Records a level reached, when it is further than any before.

@@ -66,11 +66,13 @@ protected:
   }
 };
 
-// A corridor: the hero walks right four cells to the exit (no diamond needed).
+// A corridor: the hero walks right to the diamond that opens the exit. It
+// lies far enough for the level panel to have gone, since the panel counts
+// the diamonds afresh while it is on the screen.
 const std::vector<std::string> kCorridor = {
-    "#######",
-    "#P...X#",
-    "#######",
+    "#########",
+    "#P....*X#",
+    "#########",
 };
 
 TEST_F(GameLoopTest, DirectStartReportsHowTheLevelWasLeft) {
@@ -81,7 +83,7 @@ TEST_F(GameLoopTest, DirectStartReportsHowTheLevelWasLeft) {
     int status;
     const char *report;
   } cases[] = {
-      {"through the exit", {"200* RIGHT"}, 0, "level 1 L finished (exit)"},
+      {"through the exit", {"300* RIGHT"}, 0, "level 1 L finished (exit)"},
       {"Escape", {"10* RIGHT", "ESCAPE"}, 1, "level 1 L not finished (escape)"},
       {"the replay ends", {"10* RIGHT"}, 1, "level 1 L not finished (replay ended)"},
   };
@@ -95,8 +97,9 @@ TEST_F(GameLoopTest, DirectStartReportsHowTheLevelWasLeft) {
 TEST_F(GameLoopTest, TheExitTakesTheHeroToTheNextLevelAndRecordsIt) {
   addLevel(1, 'L', kCorridor);
   addLevel(2, 'L', kCorridor);
-  // Four cells of 24 frames, the door pose, then Escape in level 2.
-  const sLevelOutcome outcome = play({"130* RIGHT", "5* -", "ESCAPE"});
+  // Six cells of 24 frames and the door's pose; the tally's count is
+  // completed, then left; Escape in level 2.
+  const sLevelOutcome outcome = play({"300* RIGHT", "RETURN", "-", "RETURN", "ESCAPE"});
   EXPECT_EQ(outcome.level, 2);
   EXPECT_EQ(outcome.type, 'L');
   EXPECT_STREQ(outcome.how, "escape");
@@ -110,13 +113,16 @@ TEST_F(GameLoopTest, TheExitTakesTheHeroToTheNextLevelAndRecordsIt) {
 
 TEST_F(GameLoopTest, SecretAndEnigmoDoorsLeadToTheirLevelsAndBackToTheNext) {
   addLevel(1, 'L', {"#######", "#P..s.#", "#######"});
-  addLevel(1, 'S', {"#######", "#P...X#", "#######"});
+  addLevel(1, 'S', kCorridor);
   addLevel(2, 'L', {"#######", "#Pkg..#", "#######"});
-  addLevel(2, 'E', kCorridor);
-  // Three cells to the secret door, its pose; four cells to the secret
-  // level's exit, its pose; in level 2 the key, then the enigmo door.
-  const sLevelOutcome outcome =
-      play({"110* RIGHT", "5* -", "130* RIGHT", "5* -", "100* RIGHT", "5* -", "ESCAPE"});
+  addLevel(2, 'E', {"#######", "#P...T#", "#######"});
+  // The secret door; the secret level's exit; in level 2 the key, then the
+  // enigmo door (a tally after each); the puzzle level has no way out.
+  std::vector<std::string> keys;
+  for (int door = 0; door < 3; door++)
+    keys.insert(keys.end(), {"700* RIGHT", "RETURN", "-", "RETURN"});
+  keys.push_back("ESCAPE");
+  const sLevelOutcome outcome = play(keys);
   EXPECT_EQ(outcome.level, 2);
   EXPECT_EQ(outcome.type, 'E');
   EXPECT_EQ(availLevel, 2) << "only the normal levels count as progress";
