@@ -55,7 +55,6 @@ void destroyGame() {
   levelPtr = nullptr;
 }
 
-
 // The hero has left the level: the tally, then the secret or puzzle level
 // behind the door he took, or the next normal level. Answers the new level's type.
 char changeLevel() {
@@ -130,8 +129,8 @@ bool playFrame(sGameRun *run) {
   }
   levelPtr->AnimateLevel();
   monsters->animate();
-  levelPtr->DisplayLevel(static_cast<float>(bestiole->getX()),
-                         static_cast<float>(bestiole->getY()), bestiole);
+  levelPtr->DisplayLevel(static_cast<float>(bestiole->getX()), static_cast<float>(bestiole->getY()),
+                         bestiole);
   monsters->display();
   if (bestiole->getLifeCount() >= 1) {
     if (bestiole->displayPebbrin()) {

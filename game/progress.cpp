@@ -39,8 +39,8 @@ void loadMaxLevel() {
   if (got < 0) return;
   // A file shorter than four bytes gives no value.
   if (got == 4) {
-    const uint32_t v = bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) |
-                       (static_cast<uint32_t>(bytes[3]) << 24);
+    const uint32_t v =
+        bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) | (static_cast<uint32_t>(bytes[3]) << 24);
     availLevel = static_cast<int32_t>(v);
   }
   availLevel = boundLevel(availLevel);

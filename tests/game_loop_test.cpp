@@ -54,8 +54,9 @@ protected:
     for (const std::string &line : keys) text += line + "\n";
     const std::string replay = dir + "/run.replay";
     writeFile(replay, std::vector<unsigned char>(text.begin(), text.end()));
-    std::vector<std::string> args = {"pebbrin",  "--headless", "--data", dir, "--save-dir",
-                                     dir + "/saves", "--level", "1",    "--replay", replay};
+    std::vector<std::string> args = {"pebbrin",    "--headless",   "--data",  dir,
+                                     "--save-dir", dir + "/saves", "--level", "1",
+                                     "--replay",   replay};
     args.insert(args.end(), extra.begin(), extra.end());
     std::vector<char *> argv;
     for (std::string &a : args) argv.push_back(&a[0]);

@@ -39,8 +39,7 @@ TEST(LevelCompilerTest, RefusesBadSourcesWithWhereTheFaultIs) {
        "unknown character '?'"},
       {"ragged rows", "L001.txt", withGrid(header, "#####\n#P.X#\n####\n"), 6, 5, "cells long"},
       {"no hero", "L001.txt", withGrid(header, "#####\n#..X#\n#####\n"), 4, 1, "no hero"},
-      {"two heroes", "L001.txt", withGrid(header, "######\n#P.PX#\n######\n"), 5, 4,
-       "second hero"},
+      {"two heroes", "L001.txt", withGrid(header, "######\n#P.PX#\n######\n"), 5, 4, "second hero"},
       {"no exit", "L001.txt", withGrid(header, "#####\n#P..#\n#####\n"), 4, 1, "no exit"},
       {"a gap in the wall", "L001.txt", withGrid(header, "#####\n#P.X.\n#####\n"), 5, 5,
        "not walled in"},
@@ -62,8 +61,8 @@ TEST(LevelCompilerTest, RefusesBadSourcesWithWhereTheFaultIs) {
        "no diamonds"},
       {"a plate in the top row", "L001.txt", withGrid(header, "##T##\n#P.X#\n#####\n"), 4, 3,
        "top row"},
-      {"an enigmo door without a key", "L001.txt", withGrid(header, "#####\n#PgX#\n#####\n"),
-       4, 1, "needs a key"},
+      {"an enigmo door without a key", "L001.txt", withGrid(header, "#####\n#PgX#\n#####\n"), 4, 1,
+       "needs a key"},
       {"a bad name", "level1.txt", kGood, 0, 0, "file name"},
       {"no grid", "L001.txt", header, 0, 0, "no 'grid:'"},
       {"a bad legend", "L001.txt", withGrid(header + "legend: x 17\n", "#####\n#P.X#\n#####\n"), 3,
@@ -114,8 +113,9 @@ TEST_F(LevelSetTest, DoorsNeedTheirLevelsAndTheOrderItsSources) {
   EXPECT_FALSE(read(&errors));
   std::string all;
   for (const sSourceError &e : errors) all += e.text() + "\n";
-  for (const char *fault : {"no secret level", "no puzzle level",
-                            "no normal level of its number has an enigmo door", "L003.txt is missing"})
+  for (const char *fault :
+       {"no secret level", "no puzzle level", "no normal level of its number has an enigmo door",
+        "L003.txt is missing"})
     EXPECT_NE(all.find(fault), std::string::npos) << fault << " in:\n" << all;
 }
 

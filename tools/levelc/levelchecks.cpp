@@ -43,7 +43,8 @@ bool checkHeader(sChecker &c) {
                       c.level.world + "'");
   if (c.level.time < 50 || c.level.time > 999)
     return c.fail(0, 0, "the time must be from 50 to 999, not " + std::to_string(c.level.time));
-  if (c.level.width < 1 || c.level.height < 1) return c.fail(c.level.gridLine, 1, "the grid is empty");
+  if (c.level.width < 1 || c.level.height < 1)
+    return c.fail(c.level.gridLine, 1, "the grid is empty");
   if (c.level.width > kMaxSide || c.level.height > kMaxSide)
     return c.fail(c.level.gridLine, 1,
                   "the grid is " + std::to_string(c.level.width) + " x " +
@@ -61,8 +62,7 @@ bool checkCells(sChecker &c) {
         if (y == 0) return c.failAt(x, y, "a target plate in the top row is never checked");
         plates++;
       }
-      if (k == MAPKIND_HERO_START && ++heroes > 1)
-        return c.failAt(x, y, "a second hero start");
+      if (k == MAPKIND_HERO_START && ++heroes > 1) return c.failAt(x, y, "a second hero start");
       if (k == MAPKIND_EXIT_DOOR) exits++;
       if (k == MAPKIND_KEY) keys++;
       if (isMonster(k) && ++monsters > kMaxMonsters)

@@ -125,9 +125,12 @@ bool readLevelSet(const std::string &folder, sLevelSet *set, std::vector<sSource
     std::string text;
     sLevelSource level;
     sSourceError error;
-    if (!readText(file, &text)) errors->push_back(errorIn(file, 0, "cannot read it"));
-    else if (!parseLevelSource(file, text, &level, &error)) errors->push_back(error);
-    else set->levels.push_back(level);
+    if (!readText(file, &text))
+      errors->push_back(errorIn(file, 0, "cannot read it"));
+    else if (!parseLevelSource(file, text, &level, &error))
+      errors->push_back(error);
+    else
+      set->levels.push_back(level);
   }
   readOrder(folder, set, errors);
   if (errors->empty()) crossCheck(*set, folder, errors);

@@ -9,8 +9,10 @@
 
 std::string sSourceError::text() const {
   char where[64] = "";
-  if (line > 0 && column > 0) snprintf(where, sizeof(where), ":%d:%d", line, column);
-  else if (line > 0) snprintf(where, sizeof(where), ":%d", line);
+  if (line > 0 && column > 0)
+    snprintf(where, sizeof(where), ":%d:%d", line, column);
+  else if (line > 0)
+    snprintf(where, sizeof(where), ":%d", line);
   return file + where + ": " + message;
 }
 
@@ -19,10 +21,9 @@ bool defaultLegend(char c, int32_t *id) {
     char c;
     int32_t id;
   } legend[] = {
-      {'.', 0},   {' ', 0},   {'#', 16},  {'b', 2},   {'e', 1},   {'o', 32},  {'*', 48},
-      {'L', 80},  {'X', 8},   {'P', 159}, {'T', 28},  {'k', 161}, {'g', 162}, {'s', 3},
-      {'c', 4},   {'m', 5},   {'p', 6},   {'l', 7},   {'S', 155}, {'W', 157}, {'B', 156},
-      {'V', 140}, {'D', 158}, {'R', 139},
+      {'.', 0}, {' ', 0},   {'#', 16},  {'b', 2},   {'e', 1},   {'o', 32},  {'*', 48},  {'L', 80},
+      {'X', 8}, {'P', 159}, {'T', 28},  {'k', 161}, {'g', 162}, {'s', 3},   {'c', 4},   {'m', 5},
+      {'p', 6}, {'l', 7},   {'S', 155}, {'W', 157}, {'B', 156}, {'V', 140}, {'D', 158}, {'R', 139},
   };
   for (const auto &entry : legend) {
     if (entry.c != c) continue;
@@ -148,13 +149,15 @@ bool parseLevelSource(const std::string &file, const std::string &text, sLevelSo
     const int lineNo = static_cast<int>(r) + 1;
     if (level->height == 0) level->width = static_cast<int32_t>(row.size());
     if (static_cast<int32_t>(row.size()) != level->width)
-      return fail(error, file, lineNo, static_cast<int>(std::min(row.size(), size_t(level->width))) + 1,
+      return fail(error, file, lineNo,
+                  static_cast<int>(std::min(row.size(), size_t(level->width))) + 1,
                   "this row is " + std::to_string(row.size()) + " cells long, the first is " +
                       std::to_string(level->width));
     for (size_t c = 0; c < row.size(); c++) {
       int32_t id = 0;
       const auto extra = legend.find(row[c]);
-      if (extra != legend.end()) id = extra->second;
+      if (extra != legend.end())
+        id = extra->second;
       else if (!defaultLegend(row[c], &id))
         return fail(error, file, lineNo, static_cast<int>(c) + 1,
                     std::string("unknown character '") + row[c] + "'");

@@ -31,8 +31,8 @@ struct sSourceError {
 };
 
 struct sLevelSource {
-  std::string file;  // the name it was read from, for messages
-  char type = 'L';   // 'L', 'S' or 'E'
+  std::string file;   // the name it was read from, for messages
+  char type = 'L';    // 'L', 'S' or 'E'
   int32_t number = 0; // the map number
   std::string world;
   int32_t time = 0;
