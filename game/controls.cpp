@@ -1,0 +1,52 @@
+// The controls screen, reached from the options: a picture of the game's
+// keys and a blinking prompt; Return, Escape or Space goes back to the options.
+#include "menus.h"
+
+#include "KGraphic.h"
+#include "KInput.h"
+
+#include <cstdint>
+
+namespace {
+
+const int32_t kScreenY = 125;
+const int32_t kPromptY = 378;
+// The prompt shows for 29 frames of a 61-frame cycle.
+const int32_t kPromptShown = 30;
+const int32_t kCycleEnd = 60;
+
+KGraphic *surf_controls = nullptr;
+KGraphic *surf_controlback = nullptr;
+
+} // namespace
+
+bool loadControls() {
+  freeControls();
+  surf_controls = loadMenuPicture("data\\controls\\control.bmp");
+  surf_controlback = loadMenuPicture("data\\controls\\controlback.bmp");
+  return true;
+}
+
+void displayControls() {
+  sMenuModuleState &m = menuModuleState;
+  m.controlsTimer++;
+  if (surf_controls) surf_controls->blitRect(0, 0, -1, -1, 0, kScreenY);
+  if (surf_controlback && m.controlsTimer < kPromptShown)
+    surf_controlback->blitRect(1, 0, surf_controlback->_imageWidth, surf_controlback->_imageHeight,
+                               0, kPromptY);
+  if (m.controlsTimer > kCycleEnd) m.controlsTimer = 0;
+  if (KInput::isPressed(K_VK_RETURN) || KInput::isPressed(K_VK_ESCAPE) ||
+      KInput::isPressed(K_VK_SPACE)) {
+    // Back on the options' controls row. Escape is not waited for: still
+    // held in the next frame, it leaves the options too.
+    m.currentSection = MENU_SECTION_OPTIONS;
+    freeControls();
+    KInput::waitForKeyRelease(K_VK_RETURN);
+    KInput::waitForKeyRelease(K_VK_SPACE);
+  }
+}
+
+void freeControls() {
+  freeMenuPicture(&surf_controls);
+  freeMenuPicture(&surf_controlback);
+}

@@ -1,0 +1,41 @@
+// What the menu's sections share: their module state, the menu blip and the
+// way their pictures are loaded and freed.
+#include "menus.h"
+
+#include "KGraphic.h"
+#include "KMiscTools.h"
+#include "KSound.h"
+#include "preferences.h"
+#include "sounds.h"
+
+namespace {
+
+// Both arrows count as released at start, so the first press moves.
+const sMenuModuleState kStartState = {MENU_SECTION_MAIN, 0, 0, 0, true, true, true, true, 0};
+
+} // namespace
+
+sMenuModuleState menuModuleState = kStartState;
+
+void resetMenuModuleState() {
+  menuModuleState = kStartState;
+}
+
+void playMenuBip() {
+  if (!snd_menuBip) return;
+  snd_menuBip->playSample();
+  snd_menuBip->setVolume(prefs.volumeSFX / 2);
+}
+
+KGraphic *loadMenuPicture(const char *name) {
+  KGraphic *picture = new KGraphic;
+  picture->loadPicture(KMiscTools::makeFilePath(name), true, false, 31, 31);
+  return picture;
+}
+
+void freeMenuPicture(KGraphic **picture) {
+  if (*picture) {
+    delete *picture;
+    *picture = nullptr;
+  }
+}
