@@ -1,6 +1,7 @@
 // Start-up and shutdown of Pebbrin, in a fixed order, and the command line.
 #include "main.h"
 
+#include "CLevel.h"
 #include "KGraphic.h"
 #include "KInput.h"
 #include "KMiscTools.h"
@@ -239,6 +240,9 @@ int pebbrinMain(int argc, char **argv) {
   KInput::showPointer();
   FreeSounds();
   savePrefs();
+  // The level selection keeps its miniature's level when it returns.
+  delete levelPtr;
+  levelPtr = nullptr;
   delete gameWindow;
   gameWindow = nullptr;
   delete configuration;
