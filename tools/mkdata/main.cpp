@@ -1,11 +1,14 @@
 // mkdata: draws and writes the game's data files.
 //
-//   mkdata FOLDER [--png PREVIEWS [--zoom N]]
+//   mkdata FOLDER [--png PREVIEWS [--zoom N]] [--contact FILE.png]
 //
 // FOLDER is the folder beside the executable: pictures, sounds and music go to FOLDER/data/...
 // and the configuration file to FOLDER/pebbrin.ini. --png also writes every
 // picture as a PNG below PREVIEWS, enlarged N times, to look at while drawing.
+// --contact also writes one PNG with every picture of the run side by side,
+// labelled with its name, to review the whole data set at a glance.
 // The output is the same on every run; any failure ends with a non-zero status.
+#include "contact.h"
 #include "steps.h"
 
 #include <cstdio>
@@ -38,11 +41,12 @@ static const sStep kSteps[] = {
 };
 
 static int usage() {
-  fprintf(stderr, "usage: mkdata FOLDER [--png PREVIEWS [--zoom N]]\n");
+  fprintf(stderr, "usage: mkdata FOLDER [--png PREVIEWS [--zoom N]] [--contact FILE.png]\n");
   return 2;
 }
 
-static bool readArguments(int argc, char **argv, COutput *out) {
+// contact stays null without --contact.
+static bool readArguments(int argc, char **argv, COutput *out, const char **contact) {
   if (argc < 2 || argv[1][0] == '-') return false;
   out->root = argv[1];
   for (int i = 2; i < argc; i++) {
@@ -51,6 +55,8 @@ static bool readArguments(int argc, char **argv, COutput *out) {
     } else if (i + 1 < argc && strcmp(argv[i], "--zoom") == 0) {
       out->previewZoom = atoi(argv[++i]);
       if (out->previewZoom < 1 || out->previewZoom > 16) return false;
+    } else if (i + 1 < argc && strcmp(argv[i], "--contact") == 0) {
+      *contact = argv[++i];
     } else {
       return false;
     }
@@ -60,7 +66,8 @@ static bool readArguments(int argc, char **argv, COutput *out) {
 
 int main(int argc, char **argv) {
   COutput out;
-  if (!readArguments(argc, argv, &out)) return usage();
+  const char *contact = nullptr;
+  if (!readArguments(argc, argv, &out, &contact)) return usage();
   if (!makeFolders(out.root)) return 1;
   CFonts fonts;
   if (!fonts.load()) return 1;
@@ -70,5 +77,6 @@ int main(int argc, char **argv) {
       return 1;
     }
   }
+  if (contact && !writeContactSheet(out, fonts, contact)) return 1;
   return 0;
 }

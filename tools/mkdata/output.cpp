@@ -58,6 +58,7 @@ bool COutput::writePicture(const char *name, const sImage &image) {
     reportFailure(path);
     return false;
   }
+  pictures.push_back(name);
   if (previewRoot.empty()) return true;
   std::string preview = previewRoot + "/" + name;
   preview.replace(preview.size() - 4, 4, ".png");

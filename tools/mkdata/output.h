@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class COutput {
 public:
@@ -24,6 +25,8 @@ public:
   std::string root;        // the folder beside the executable
   std::string previewRoot; // empty: no PNG previews
   int32_t previewZoom;     // whole-pixel enlargement of the previews
+  // Every picture written so far, by name, in order: the contact sheet shows them.
+  std::vector<std::string> pictures;
 };
 
 // Creates the folder and its parents; false (with a message) when it cannot.
