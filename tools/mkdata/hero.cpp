@@ -14,6 +14,22 @@ static const sColor kNose = rgb(62, 30, 30);
 static const sColor kPink = rgb(240, 150, 150);
 static const double kLine = 1.1;
 
+const sHeroLook kHeroLook = {kFur,  kCream, kScarf, kStripe, rgb(255, 255, 252), rgb(120, 70, 34),
+                             kNose, kPink,  false,  false};
+// Charcoal fur with a violet sheen so the Darker still reads on the darkest
+// worlds, a torn wine-dark scarf and eyes that burn red.
+const sHeroLook kDarkerLook = {
+    {rgb(30, 24, 42), rgb(62, 54, 82), rgb(120, 108, 150), rgb(14, 10, 22)},
+    {rgb(58, 50, 72), rgb(96, 86, 114), rgb(140, 128, 160), rgb(24, 18, 32)},
+    {rgb(70, 10, 26), rgb(120, 22, 44), rgb(176, 50, 74), rgb(40, 6, 16)},
+    rgb(60, 20, 40),
+    rgb(255, 70, 36),
+    rgb(150, 0, 16),
+    rgb(14, 8, 14),
+    rgb(120, 56, 86),
+    true,
+    true};
+
 // A big friendly eye: white, a large dark iris looking along (lookX, lookY)
 // and two glints.
 static void eye(cairo_t *cr, double cx, double cy, double rx, double ry, double lookX,

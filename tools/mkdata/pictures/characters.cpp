@@ -1,4 +1,28 @@
 // The hero, the explosion and the monsters.
 #include "steps.h"
 
-bool makeCharacterSheets(COutput &, const CFonts &) { return true; }
+#include "explosion.h"
+#include "herosheet.h"
+#include "monsters.h"
+
+static bool writeSheet(COutput &out, const char *name, cairo_surface_t *sheet) {
+  bool written = out.writeKeyed(name, sheet);
+  cairo_surface_destroy(sheet);
+  return written;
+}
+
+bool makeCharacterSheets(COutput &out, const CFonts &) {
+  static const struct {
+    EMonster kind;
+    const char *file;
+  } kMonsters[] = {
+      {kMonsterSly, "data/perso/slymon.bmp"},         {kMonsterWalker, "data/perso/guarder.bmp"},
+      {kMonsterBird, "data/perso/flyber.bmp"},        {kMonsterBat, "data/perso/bat.bmp"},
+      {kMonsterDarker, "data/perso/pebbrinnoir.bmp"}, {kMonsterRat, "data/perso/rat.bmp"},
+  };
+  if (!writeSheet(out, "data/perso/belette.bmp", newHeroSheet())) return false;
+  if (!writeSheet(out, "data/perso/explosion.bmp", newExplosionSheet())) return false;
+  for (const auto &monster : kMonsters)
+    if (!writeSheet(out, monster.file, newMonsterSheet(monster.kind))) return false;
+  return true;
+}
