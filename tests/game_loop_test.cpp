@@ -22,23 +22,8 @@ class GameLoopTest : public LevelTest {
 protected:
   void SetUp() override {
     LevelTest::SetUp();
-    // The game makes its own objects.
-    delete levelPtr;
-    levelPtr = nullptr;
-    delete bestiole;
-    bestiole = nullptr;
-    delete monsters;
-    monsters = nullptr;
-    delete cmiscObjects;
-    cmiscObjects = nullptr;
-    KSaveFile::setSaveFolder((dir + "/saves").c_str());
-    availLevel = 1;
+    leaveObjectsToTheGame();
   }
-  void TearDown() override {
-    KSaveFile::setSaveFolder("");
-    LevelTest::TearDown();
-  }
-
   sLevelOutcome play(const std::vector<std::string> &keys, char type = 'L', bool stop = false) {
     holdKeys(keys);
     sGameSettings settings;

@@ -4,12 +4,14 @@
 #include "CMiscObjects.h"
 #include "CMonster.h"
 #include "CPebbrin.h"
+#include "game.h"
 #include "gamestate.h"
 #include "KGraphic.h"
 #include "KIniReader.h"
 #include "KInput.h"
 #include "KMiscTools.h"
 #include "KSound.h"
+#include "KSaveFile.h"
 #include "KWindow.h"
 #include "main.h"
 #include "preferences.h"
@@ -132,6 +134,7 @@ void LevelTest::SetUp() {
 }
 
 void LevelTest::TearDown() {
+  KSaveFile::setSaveFolder("");
   delete levelPtr;
   levelPtr = nullptr;
   delete bestiole;
@@ -143,6 +146,19 @@ void LevelTest::TearDown() {
   FreeSounds();
   KMiscTools::setDataFolder("");
   std::filesystem::remove_all(dir);
+}
+
+void LevelTest::leaveObjectsToTheGame() {
+  delete levelPtr;
+  levelPtr = nullptr;
+  delete bestiole;
+  bestiole = nullptr;
+  delete monsters;
+  monsters = nullptr;
+  delete cmiscObjects;
+  cmiscObjects = nullptr;
+  KSaveFile::setSaveFolder((dir + "/saves").c_str());
+  availLevel = 1;
 }
 
 void LevelTest::addLevel(int32_t level, char type, const sMapContents &contents) {

@@ -54,6 +54,10 @@ protected:
   void makeAudible(KSound **sound);
 
   void tick(int frames = 1);
+  // For whole games and screens, which make the level, the hero, the
+  // monsters and the effects themselves: frees the fixture's, keeps the saves
+  // in the scratch folder and starts from the first level.
+  void leaveObjectsToTheGame();
   // Holds keys from the next step on, as the lines of a replay file
   // ("3* LEFT", "SPACE DOWN", "-" for none); past its end no key is held.
   void holdKeys(const std::vector<std::string> &lines);

@@ -26,16 +26,7 @@ class LevelSelectTest : public DrawTest {
 protected:
   void SetUp() override {
     DrawTest::SetUp();
-    // The screen makes the level object of its miniature, a game its own objects.
-    delete levelPtr;
-    levelPtr = nullptr;
-    delete bestiole;
-    bestiole = nullptr;
-    delete monsters;
-    monsters = nullptr;
-    delete cmiscObjects;
-    cmiscObjects = nullptr;
-    KSaveFile::setSaveFolder((dir + "/saves").c_str());
+    leaveObjectsToTheGame();
     // Odd levels are jungle levels, even ones metal levels, each miniature
     // sheet one flat colour.
     std::filesystem::create_directories(dir + "/niveaux");
@@ -48,11 +39,6 @@ protected:
     }
     gLevel = 0;
   }
-  void TearDown() override {
-    KSaveFile::setSaveFolder("");
-    DrawTest::TearDown();
-  }
-
   // Runs the screen from the level shown on entry; answers the level shown
   // on leaving. The keys end by leaving through the back button.
   int32_t choose(int32_t reached, int32_t shown, std::vector<std::string> keys) {

@@ -31,28 +31,13 @@ class MenuTest : public LevelTest {
 protected:
   void SetUp() override {
     LevelTest::SetUp();
-    // A game started from the menu makes its own objects.
-    delete levelPtr;
-    levelPtr = nullptr;
-    delete bestiole;
-    bestiole = nullptr;
-    delete monsters;
-    monsters = nullptr;
-    delete cmiscObjects;
-    cmiscObjects = nullptr;
-    KSaveFile::setSaveFolder((dir + "/saves").c_str());
-    availLevel = 1;
+    leaveObjectsToTheGame();
     gCurrentLevel = 1;
     prefs.volumeZik = 50;
     prefs.volumeSFX = 50;
     prefs.detail = true;
     resetMenuModuleState();
   }
-  void TearDown() override {
-    KSaveFile::setSaveFolder("");
-    LevelTest::TearDown();
-  }
-
   // The menu's two blank frames, then the 55 frames of the slide that answer no key.
   static std::vector<std::string> afterTheSlide(const std::vector<std::string> &keys) {
     std::vector<std::string> lines = {"57* -"};

@@ -117,21 +117,7 @@ class TallyGameTest : public LevelTest {
 protected:
   void SetUp() override {
     LevelTest::SetUp();
-    // The game makes its own objects.
-    delete levelPtr;
-    levelPtr = nullptr;
-    delete bestiole;
-    bestiole = nullptr;
-    delete monsters;
-    monsters = nullptr;
-    delete cmiscObjects;
-    cmiscObjects = nullptr;
-    KSaveFile::setSaveFolder((dir + "/saves").c_str());
-    availLevel = 1;
-  }
-  void TearDown() override {
-    KSaveFile::setSaveFolder("");
-    LevelTest::TearDown();
+    leaveObjectsToTheGame();
   }
 };
 
