@@ -2,10 +2,10 @@
 // time it needs, fixes the diamonds that open the exit door and leaves once the
 // player acts; and the game-over question, answered with up, down and confirm.
 #include "CLevel.h"
+#include "pictures.h"
 
 #include "KGraphic.h"
 #include "KInput.h"
-#include "KMiscTools.h"
 #include "KText.h"
 #include "preferences.h"
 #include "sounds.h"
@@ -20,17 +20,6 @@ const float kMinSpeed = 1.0f;
 // The x that centres a picture in the view.
 float middlePosition(int32_t viewWidth, const KGraphic *picture) {
   return (static_cast<float>(viewWidth) - picture->fimageWidth) / 2;
-}
-
-KGraphic *loadInterfacePicture(const char *name) {
-  KGraphic *picture = new KGraphic;
-  picture->loadPicture(KMiscTools::makeFilePath(name), true, false, 31, 31);
-  return picture;
-}
-
-void deletePicture(KGraphic **picture) {
-  delete *picture;
-  *picture = nullptr;
 }
 
 void drawWhole(KGraphic *picture, int32_t x, int32_t y, bool keyed) {
@@ -62,9 +51,9 @@ void CLevel::animatePanel(bool sentAway) {
 }
 
 void CLevel::displayPanel() {
-  deletePicture(&surf_gameOver);
-  deletePicture(&surf_yes);
-  deletePicture(&surf_no);
+  freeDataPicture(&surf_gameOver);
+  freeDataPicture(&surf_yes);
+  freeDataPicture(&surf_no);
   if (!surf_panel || _panelPosX >= static_cast<float>(_screenWidth)) return;
   const int32_t x = static_cast<int32_t>(_panelPosX);
   drawWhole(surf_panel, x, kPanelY, true);
@@ -92,7 +81,7 @@ void CLevel::displayPanel() {
 
 int32_t CLevel::showGameOver() {
   if (!surf_gameOver) {
-    surf_gameOver = loadInterfacePicture("data\\interface\\gameover.bmp");
+    surf_gameOver = loadDataPicture("data\\interface\\gameover.bmp");
     _GameOvpanelPosX = -surf_gameOver->fimageWidth;
     _gameOverspeedX = 10;
     // A key still held from play must not answer.
@@ -100,9 +89,9 @@ int32_t CLevel::showGameOver() {
     KInput::waitForKeyRelease(K_VK_RETURN);
   }
   if (!surf_yes) {
-    deletePicture(&surf_no);
-    surf_yes = loadInterfacePicture("data\\interface\\gameoverYes.bmp");
-    surf_no = loadInterfacePicture("data\\interface\\gameoverNo.bmp");
+    freeDataPicture(&surf_no);
+    surf_yes = loadDataPicture("data\\interface\\gameoverYes.bmp");
+    surf_no = loadDataPicture("data\\interface\\gameoverNo.bmp");
   }
 
   bool &yesSelected = levelDrawState.yesSelected;
@@ -126,9 +115,9 @@ int32_t CLevel::showGameOver() {
     animateGameOverPanel();
     return 0;
   }
-  deletePicture(&surf_gameOver);
-  deletePicture(&surf_yes);
-  deletePicture(&surf_no);
+  freeDataPicture(&surf_gameOver);
+  freeDataPicture(&surf_yes);
+  freeDataPicture(&surf_no);
   if (yesSelected) return 5;
   KInput::waitForKeyRelease(K_VK_RETURN);
   KInput::waitForKeyRelease(K_VK_SPACE);

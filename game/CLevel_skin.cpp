@@ -1,6 +1,7 @@
 // The pictures every level shares, the pictures, panel and tune of a world
 // skin, and the bomb and key of the status line.
 #include "CLevel.h"
+#include "pictures.h"
 
 #include "CMiscObjects.h"
 #include "CPebbrin.h"
@@ -44,13 +45,6 @@ const sSkin kSkins[] = {{"data\\niveaux\\jungleback.bmp", "data\\musiques\\jungl
 
 const int32_t kSkinCount = 6;
 const size_t kMaxName = 259;
-
-// A new picture loaded from a data file name; it holds no pixels when the file is missing.
-KGraphic *loadDataPicture(const char *name) {
-  KGraphic *picture = new KGraphic;
-  picture->loadPicture(KMiscTools::makeFilePath(name), true, false, 31, 31);
-  return picture;
-}
 
 void replacePicture(KGraphic **picture, const char *name) {
   delete *picture;

@@ -1,6 +1,7 @@
 // Explosions and score pop-ups: the pictures and digits they need, taking a
 // slot for a new one, and drawing and advancing every live one each frame.
 #include "CMiscObjects.h"
+#include "pictures.h"
 
 #include "CLevel.h"
 #include "CPebbrin.h"
@@ -35,12 +36,6 @@ const int32_t kScoreBarHeight = 75;
 const int32_t kExploFrameSize = 144;
 const int32_t kExploLastFrame = 22;
 const float kPopupRise = 18.0f;
-
-KGraphic *loadDataPicture(const char *name) {
-  KGraphic *picture = new KGraphic;
-  picture->loadPicture(KMiscTools::makeFilePath(name), true, false, 31, 31);
-  return picture;
-}
 
 KText *loadDataFont(const char *name, KFont *table) {
   const std::string path = KMiscTools::makeFilePath(name);

@@ -1,6 +1,7 @@
 // The controls screen, reached from the options: a picture of the game's
 // keys and a blinking prompt; Return, Escape or Space goes back to the options.
 #include "menus.h"
+#include "pictures.h"
 
 #include "KGraphic.h"
 #include "KInput.h"
@@ -22,8 +23,8 @@ KGraphic *surf_controlback = nullptr;
 
 bool loadControls() {
   freeControls();
-  surf_controls = loadMenuPicture("data\\controls\\control.bmp");
-  surf_controlback = loadMenuPicture("data\\controls\\controlback.bmp");
+  surf_controls = loadDataPicture("data\\controls\\control.bmp");
+  surf_controlback = loadDataPicture("data\\controls\\controlback.bmp");
   return true;
 }
 
@@ -47,6 +48,6 @@ void displayControls() {
 }
 
 void freeControls() {
-  freeMenuPicture(&surf_controls);
-  freeMenuPicture(&surf_controlback);
+  freeDataPicture(&surf_controls);
+  freeDataPicture(&surf_controlback);
 }

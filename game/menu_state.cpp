@@ -1,9 +1,9 @@
 // What the menu's sections share: their module state, the menu blip and the
 // way their pictures are loaded and freed.
 #include "menus.h"
+#include "pictures.h"
 
 #include "KGraphic.h"
-#include "KMiscTools.h"
 #include "KSound.h"
 #include "preferences.h"
 #include "sounds.h"
@@ -25,17 +25,4 @@ void playMenuBip() {
   if (!snd_menuBip) return;
   snd_menuBip->playSample();
   snd_menuBip->setVolume(prefs.volumeSFX / 2);
-}
-
-KGraphic *loadMenuPicture(const char *name) {
-  KGraphic *picture = new KGraphic;
-  picture->loadPicture(KMiscTools::makeFilePath(name), true, false, 31, 31);
-  return picture;
-}
-
-void freeMenuPicture(KGraphic **picture) {
-  if (*picture) {
-    delete *picture;
-    *picture = nullptr;
-  }
 }

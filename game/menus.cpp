@@ -4,6 +4,7 @@
 // sections of the same loop. Two hidden keys live here: the cheat key and the
 // all-levels chord (keys.h).
 #include "menus.h"
+#include "pictures.h"
 
 #include "CLevel.h"
 #include "KGraphic.h"
@@ -190,13 +191,13 @@ void clearAndShow() {
 
 bool loadMenu() {
   freeMenu();
-  surf_play[0] = loadMenuPicture("data\\intro\\IntroPlay.bmp");
-  surf_play[1] = loadMenuPicture("data\\intro\\IntroOption.bmp");
-  surf_play[2] = loadMenuPicture("data\\intro\\IntroQuit.bmp");
-  surf_leftPanel = loadMenuPicture("data\\intro\\IntroGauche.bmp");
-  surf_rightPanel = loadMenuPicture("data\\intro\\IntroDroite.bmp");
-  surf_Anim = loadMenuPicture("data\\intro\\introanim.bmp");
-  surf_highscores = loadMenuPicture("data\\interface\\hiscore.bmp");
+  surf_play[0] = loadDataPicture("data\\intro\\IntroPlay.bmp");
+  surf_play[1] = loadDataPicture("data\\intro\\IntroOption.bmp");
+  surf_play[2] = loadDataPicture("data\\intro\\IntroQuit.bmp");
+  surf_leftPanel = loadDataPicture("data\\intro\\IntroGauche.bmp");
+  surf_rightPanel = loadDataPicture("data\\intro\\IntroDroite.bmp");
+  surf_Anim = loadDataPicture("data\\intro\\introanim.bmp");
+  surf_highscores = loadDataPicture("data\\interface\\hiscore.bmp");
   fillHighScoreLetters(highFontsTable);
   text_highscoresFont =
       new KText(KMiscTools::makeFilePath("data\\interface\\alphab.bmp"), highFontsTable);
@@ -257,11 +258,11 @@ int32_t DisplayMenus() {
 }
 
 int freeMenu() {
-  freeMenuPicture(&surf_leftPanel);
-  freeMenuPicture(&surf_rightPanel);
-  freeMenuPicture(&surf_Anim);
-  for (KGraphic *&entry : surf_play) freeMenuPicture(&entry);
-  freeMenuPicture(&surf_highscores);
+  freeDataPicture(&surf_leftPanel);
+  freeDataPicture(&surf_rightPanel);
+  freeDataPicture(&surf_Anim);
+  for (KGraphic *&entry : surf_play) freeDataPicture(&entry);
+  freeDataPicture(&surf_highscores);
   freeText(&text_highscoresFont);
   freeText(&text_highscoresNum);
   return 0;

@@ -37,10 +37,6 @@ bool loadMenu();
 int32_t DisplayMenus();
 // The menu blip at half the effects volume.
 void playMenuBip();
-// A new picture loaded from a data file (keyed on pure blue); one that fails draws nothing.
-KGraphic *loadMenuPicture(const char *name);
-// Deletes a picture if there is one and nulls the pointer.
-void freeMenuPicture(KGraphic **picture);
 
 // The options screen: loads its pictures, runs one frame, frees them.
 bool loadOptionMenu();

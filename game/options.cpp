@@ -4,6 +4,7 @@
 // once in the preferences, and are written to their file whenever the player
 // leaves the screen, so that nothing seen here is lost by a killed program.
 #include "menus.h"
+#include "pictures.h"
 
 #include "KGraphic.h"
 #include "KInput.h"
@@ -105,20 +106,20 @@ void drawDetailMark(KGraphic *high, KGraphic *low) {
 
 bool loadOptionMenu() {
   freeMenuOptions();
-  surf_options = loadMenuPicture("data\\intro\\intromenuoptions.bmp");
-  surf_detail = loadMenuPicture("data\\intro\\introdetail.bmp");
-  surf_high = loadMenuPicture("data\\intro\\introhigh1.bmp");
-  surf_high1 = loadMenuPicture("data\\intro\\introhigh2.bmp");
-  surf_high2 = loadMenuPicture("data\\intro\\introhigh3.bmp");
-  surf_low = loadMenuPicture("data\\intro\\introlow1.bmp");
-  surf_low1 = loadMenuPicture("data\\intro\\introlow2.bmp");
-  surf_low2 = loadMenuPicture("data\\intro\\introlow3.bmp");
-  surf_music = loadMenuPicture("data\\intro\\intromusic.bmp");
-  surf_sound = loadMenuPicture("data\\intro\\introsound.bmp");
-  surf_volbtn = loadMenuPicture("data\\intro\\introvolume1.bmp");
-  surf_volbtnon = loadMenuPicture("data\\intro\\introvolume2.bmp");
-  surf_control = loadMenuPicture("data\\intro\\introcontrol.bmp");
-  surf_back = loadMenuPicture("data\\intro\\introback.bmp");
+  surf_options = loadDataPicture("data\\intro\\intromenuoptions.bmp");
+  surf_detail = loadDataPicture("data\\intro\\introdetail.bmp");
+  surf_high = loadDataPicture("data\\intro\\introhigh1.bmp");
+  surf_high1 = loadDataPicture("data\\intro\\introhigh2.bmp");
+  surf_high2 = loadDataPicture("data\\intro\\introhigh3.bmp");
+  surf_low = loadDataPicture("data\\intro\\introlow1.bmp");
+  surf_low1 = loadDataPicture("data\\intro\\introlow2.bmp");
+  surf_low2 = loadDataPicture("data\\intro\\introlow3.bmp");
+  surf_music = loadDataPicture("data\\intro\\intromusic.bmp");
+  surf_sound = loadDataPicture("data\\intro\\introsound.bmp");
+  surf_volbtn = loadDataPicture("data\\intro\\introvolume1.bmp");
+  surf_volbtnon = loadDataPicture("data\\intro\\introvolume2.bmp");
+  surf_control = loadDataPicture("data\\intro\\introcontrol.bmp");
+  surf_back = loadDataPicture("data\\intro\\introback.bmp");
   return true;
 }
 
@@ -188,18 +189,18 @@ void DisplayOptions() {
 }
 
 void freeMenuOptions() {
-  freeMenuPicture(&surf_options);
-  freeMenuPicture(&surf_music);
-  freeMenuPicture(&surf_sound);
-  freeMenuPicture(&surf_detail);
-  freeMenuPicture(&surf_control);
-  freeMenuPicture(&surf_back);
-  freeMenuPicture(&surf_volbtn);
-  freeMenuPicture(&surf_volbtnon);
-  freeMenuPicture(&surf_high);
-  freeMenuPicture(&surf_high1);
-  freeMenuPicture(&surf_high2);
-  freeMenuPicture(&surf_low);
-  freeMenuPicture(&surf_low1);
-  freeMenuPicture(&surf_low2);
+  freeDataPicture(&surf_options);
+  freeDataPicture(&surf_music);
+  freeDataPicture(&surf_sound);
+  freeDataPicture(&surf_detail);
+  freeDataPicture(&surf_control);
+  freeDataPicture(&surf_back);
+  freeDataPicture(&surf_volbtn);
+  freeDataPicture(&surf_volbtnon);
+  freeDataPicture(&surf_high);
+  freeDataPicture(&surf_high1);
+  freeDataPicture(&surf_high2);
+  freeDataPicture(&surf_low);
+  freeDataPicture(&surf_low1);
+  freeDataPicture(&surf_low2);
 }

@@ -2,6 +2,7 @@
 // halves of the panel slide in from the sides, then the time left, the
 // diamonds beyond the quota and the monsters killed are counted into the score.
 #include "game.h"
+#include "pictures.h"
 
 #include "CLevel.h"
 #include "CMiscObjects.h"
@@ -42,12 +43,6 @@ struct sBonus {
   int32_t points;
   int32_t counted;
 };
-
-KGraphic *loadPanelHalf(const char *name) {
-  KGraphic *half = new KGraphic;
-  half->loadPicture(KMiscTools::makeFilePath(name), true, false, 31, 31);
-  return half;
-}
 
 // The left half tells what kind of level was left.
 const char *leftHalfName(CLevel *level) {
@@ -156,8 +151,8 @@ void ShowDecomptePanel(int32_t) {
   KWindow::flipBackBuffer(true);
   backscreen->blitRect(0, 0, kScreenWidth, kScreenHeight, 0, 0);
   KText *digits = new KText(KMiscTools::makeFilePath("data\\niveaux\\fontejaune.bmp"), kTableJaune);
-  KGraphic *right = loadPanelHalf("data\\niveaux\\scdroite.bmp");
-  KGraphic *left = loadPanelHalf(leftHalfName(levelPtr));
+  KGraphic *right = loadDataPicture("data\\niveaux\\scdroite.bmp");
+  KGraphic *left = loadDataPicture(leftHalfName(levelPtr));
   slidePanelIn(backscreen, left, right);
   // From here on the frozen frame is the screen with the panel in place.
   delete backscreen;
