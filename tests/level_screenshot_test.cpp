@@ -26,9 +26,13 @@ protected:
       if (fs::exists(kGenerated + "/" + folder))
         fs::create_directory_symlink(kGenerated + "/" + folder, dir + "/" + folder);
     }
+    // Only the background maps: the test writes its own level maps, which
+    // must not go through a link into the game's.
     if (fs::exists(kGenerated + "/maps")) {
-      for (const auto &entry : fs::directory_iterator(kGenerated + "/maps"))
-        fs::create_symlink(entry.path(), dir + "/maps/" + entry.path().filename().string());
+      for (const auto &entry : fs::directory_iterator(kGenerated + "/maps")) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("bk", 0) == 0) fs::create_symlink(entry.path(), dir + "/maps/" + name);
+      }
     }
   }
   // Frames of play with the level panel, sent away or not; the last one stays on screen.
