@@ -1,14 +1,22 @@
-// data/interface/hiscore.bmp: the frame of the high-score table, 389 x 300,
-// drawn opaquely at (0, 126) from its second column on, so picture x is screen
-// x + 1. For entry i the game writes the score ending at screen x 245 and the
-// name from x 280, both from y 159 + 55 i: dark wells lie under them.
+// data/interface/hiscore.bmp: the high-score table, 421 x 300. The game draws
+// it opaquely at (0, 126) from its second column on, over the main menu's
+// board, so it is cut from the menu's own screen at (-1, 126): it covers the
+// board's inside and lower frame exactly and joins the screen around it. For
+// entry i the game writes the score ending at screen x 245 and the name from
+// x 280, both from y 159 + 55 i: dark wells lie under them.
 #include "iface_steps.h"
 
 #include "iface_look.h"
+#include "props.h"
+#include "screen_cut.h"
+#include "screen_look.h"
+#include "screen_parts.h"
 
-static const int32_t kWidth = 389, kHeight = 300;
-static const double kRowTop = 30, kRowH = 38, kPitch = 55;
-static const double kScoreX0 = 60, kScoreX1 = 254, kNameX0 = 274, kNameX1 = 375;
+static const int32_t kCutX = -1, kCutY = 126, kWidth = 421, kHeight = 300;
+// Screen coordinates of the rows: a row's wells hold its 32-pixel letters
+// with three pixels to spare above and below.
+static const double kRowTop = 156, kRowH = 38, kPitch = 55;
+static const double kMedalX = 30, kScoreX0 = 59, kScoreX1 = 253, kNameX0 = 273, kNameX1 = 374;
 
 // Gold, silver and bronze for the first three, steel for the others.
 static const sColor kMedals[5] = {rgb(250, 200, 60), rgb(206, 214, 230), rgb(206, 128, 70),
@@ -32,24 +40,29 @@ static void medal(cairo_t *cr, const CFonts &fonts, double cx, double cy, int ra
   drawText(cr, fonts, look, text, cx + 0.5, cy + 5.5, kAlignCentre);
 }
 
-bool makeHighScoreTable(COutput &out, const CFonts &fonts) {
-  cairo_surface_t *canvas = newCanvas(kWidth, kHeight);
-  cairo_t *cr = cairo_create(canvas);
-  // Column 0 is never shown; the frame starts at column 1.
-  cairo_rectangle(cr, 0, 0, 1, kHeight);
-  setColor(cr, darker(kIfaceGold, 0.68));
+// One entry's line on the board: a faint band, the rank's medal and the two
+// wells; the leader's band glows gold.
+static void row(cairo_t *cr, const CFonts &fonts, int rank) {
+  const double y = kRowTop + rank * kPitch;
+  if (rank == 0) drawGlow(cr, 6, y - 6, kNameX1 + 10, kRowH + 12, rgb(255, 200, 90), 0.3);
+  roundedRect(cr, 8, y - 4, kNameX1 + 6, kRowH + 8, 12);
+  setColor(cr, rgb(150, 170, 255), 0.07);
   cairo_fill(cr);
-  drawIfacePanel(cr, 1, 0, kWidth - 1, kHeight, 0);
-  drawIfaceText(cr, fonts, goldTitleLook(23), "HIGH SCORES", kWidth / 2.0 + 0.5, 26, kAlignCentre,
-                kWidth - 40);
-  for (int i = 0; i < 5; i++) {
-    double y = kRowTop + i * kPitch;
-    medal(cr, fonts, 31, y + kRowH / 2, i);
-    drawIfaceWell(cr, kScoreX0, y, kScoreX1 - kScoreX0, kRowH, 6);
-    drawIfaceWell(cr, kNameX0, y, kNameX1 - kNameX0, kRowH, 6);
-  }
-  sparkle(cr, 96, 10, 7, 0.9);
-  sparkle(cr, 296, 22, 5, 0.8);
+  medal(cr, fonts, kMedalX, y + kRowH / 2, rank);
+  drawIfaceWell(cr, kScoreX0, y, kScoreX1 - kScoreX0, kRowH, 6);
+  drawIfaceWell(cr, kNameX0, y, kNameX1 - kNameX0, kRowH, 6);
+}
+
+bool makeHighScoreTable(COutput &out, const CFonts &fonts) {
+  cairo_surface_t *screen = newMenuBackdrop(fonts);
+  cairo_t *cr = cairo_create(screen);
+  drawText(cr, fonts, headingLook(22), "HIGH SCORES", 199, 150, kAlignCentre);
+  sparkle(cr, 104, 136, 7, 0.9);
+  sparkle(cr, 300, 142, 5, 0.8);
+  for (int i = 0; i < 5; i++) row(cr, fonts, i);
   cairo_destroy(cr);
-  return writeOpaqueCanvas(out, "data/interface/hiscore.bmp", canvas);
+  bool written = out.writePicture("data/interface/hiscore.bmp",
+                                  cutOpaque(screen, kCutX, kCutY, kWidth, kHeight));
+  cairo_surface_destroy(screen);
+  return written;
 }
