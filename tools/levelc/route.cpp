@@ -4,6 +4,7 @@
 #include "KInput.h"
 #include "KReplay.h"
 #include "game.h"
+#include "gamestate.h"
 
 #include <cstdlib>
 #include <sstream>
@@ -160,6 +161,8 @@ sRouteResult playRoute(int32_t level, char type, const std::vector<sRouteOp> &op
   settings.level = level;
   settings.type = type;
   settings.stopAfterLevel = true;
+  // As a game just started, whatever levels were played before.
+  resetModuleStates();
   beginGame(&d.run, settings);
   bool ok = true;
   for (const sRouteOp &op : ops) {
