@@ -7,7 +7,10 @@
 // The level set of LEVELS is compiled into ROOT/data (the folder beside the
 // game, with its pictures), then the route of every level (or of the named
 // ones, like L001 or S005) is played; a route that finishes its level is
-// written to LEVELS/solutions/NAME.replay. Exit status 1 when a route fails.
+// written to LEVELS/solutions/NAME.replay. A route that fails is shown with
+// the level as it was then (e earth, o rock, * diamond, b breakable wall,
+// , a passable decoration, P the hero, S W B V D R the monsters). Exit
+// status 1 when a route fails.
 #include "KGraphic.h"
 #include "KIniReader.h"
 #include "KMiscTools.h"
@@ -66,7 +69,10 @@ bool solve(const sLevelSet &set, const sLevelSource &l, const std::string &folde
   }
   const sRouteResult r = playRoute(level, l.type, ops);
   printf("%s: %s\n", nameOf(l).c_str(), r.message.c_str());
-  if (!r.finished) return false;
+  if (!r.finished) {
+    printf("%s", r.picture.c_str());
+    return false;
+  }
   const std::string path = folder + "/solutions/" + nameOf(l) + ".replay";
   std::ofstream out(path, std::ios::binary);
   out << "# " << nameOf(l) << ": the keys of every frame, made by levelroute from its route\n"

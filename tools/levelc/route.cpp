@@ -1,5 +1,7 @@
 #include "route.h"
 
+#include "CLevel.h"
+#include "CMonster.h"
 #include "CPebbrin.h"
 #include "KInput.h"
 #include "KReplay.h"
@@ -110,6 +112,39 @@ bool runOp(sDriver &d, const sRouteOp &op, std::string *message) {
   return true;
 }
 
+// The grid as the designer writes it, with the hero and the living
+// monsters where they stand, to see where a route went wrong.
+std::string levelPicture() {
+  if (!levelPtr || !levelPtr->superBlocsPtr) return "";
+  const int32_t w = levelPtr->_blocXCount, h = levelPtr->_blocYCount;
+  std::vector<std::string> rows(h, std::string(w, '.'));
+  for (int32_t y = 0; y < h; y++) {
+    for (int32_t x = 0; x < w; x++) {
+      const sSuperBloc &c = levelPtr->superBlocsPtr[y * w + x];
+      char ch = c.id == 0 ? '.' : c.edible ? 'e' : c.passable ? ',' : '#';
+      if (c.type == BLOC_ROCK) ch = 'o';
+      if (c.type == BLOC_DIAMOND) ch = '*';
+      if (c.type == BLOC_LAVA) ch = 'L';
+      if (c.type == BLOC_EXITDOOR) ch = 'X';
+      if (c.type == BLOC_BOMB) ch = 'm';
+      if (c.explosable) ch = 'b';
+      rows[y][x] = ch;
+    }
+  }
+  static const char kMonsterChars[] = "?SWBVDR";
+  for (int32_t i = 0; i < CMonster::kPoolSize; i++) {
+    const sMonster *m = monsters->getMonsterPtr(i);
+    const int32_t x = static_cast<int32_t>(m->posX) / 48, y = static_cast<int32_t>(m->posY) / 48;
+    if (m->alive && m->type >= 1 && m->type <= 6 && x >= 0 && x < w && y >= 0 && y < h)
+      rows[y][x] = kMonsterChars[m->type];
+  }
+  const int32_t hx = bestiole->getX() / 48, hy = bestiole->getY() / 48;
+  if (hx < w && hy < h) rows[hy][hx] = 'P';
+  std::string text;
+  for (const std::string &row : rows) text += row + "\n";
+  return text;
+}
+
 std::string replayText(const std::vector<KKeySet> &keys) {
   std::string text;
   size_t i = 0;
@@ -184,6 +219,7 @@ sRouteResult playRoute(int32_t level, char type, const std::vector<sRouteOp> &op
                      ") at frame " + std::to_string(o.frames) + " with " +
                      std::to_string(o.timeLeft) + " time left";
   }
+  if (!ok) result.picture = levelPicture();
   KInput::setHeldKeys(KKeySet());
   endGame(&d.run);
   result.replay = replayText(d.keys);

@@ -30,6 +30,7 @@ struct sRouteResult {
   bool finished = false; // the level was left through its exit or a door
   std::string replay;    // the keys of every frame, in the replay format
   std::string message;   // how it ended, or where it went wrong
+  std::string picture;   // when it went wrong: the cells, the hero and the monsters then
   long frames = 0;
   int32_t timeLeft = 0, lives = 0;
 };
