@@ -9,7 +9,8 @@
 // ones, like L001 or S005) is played; a route that finishes its level is
 // written to LEVELS/solutions/NAME.replay. A route that fails is shown with
 // the level as it was then (e earth, o rock, * diamond, b breakable wall,
-// , a passable decoration, P the hero, S W B V D R the monsters). Exit
+// , a passable decoration, P the hero, S W B V D R the monsters), and its
+// keys up to there are written to $TMPDIR/levelroute-NAME.replay. Exit
 // status 1 when a route fails.
 #include "KGraphic.h"
 #include "KIniReader.h"
@@ -71,6 +72,12 @@ bool solve(const sLevelSet &set, const sLevelSource &l, const std::string &folde
   printf("%s: %s\n", nameOf(l).c_str(), r.message.c_str());
   if (!r.finished) {
     printf("%s", r.picture.c_str());
+    // The keys up to the fault, to watch it with the game's --replay.
+    const char *tmp = getenv("TMPDIR");
+    const std::string failed =
+        std::string(tmp && *tmp ? tmp : "/tmp") + "/levelroute-" + nameOf(l) + ".replay";
+    std::ofstream(failed, std::ios::binary) << r.replay;
+    printf("the keys up to there: %s\n", failed.c_str());
     return false;
   }
   const std::string path = folder + "/solutions/" + nameOf(l) + ".replay";
