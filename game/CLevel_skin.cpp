@@ -1,6 +1,7 @@
 // The pictures every level shares, the pictures, panel and tune of a world
 // skin, and the bomb and key of the status line.
 #include "CLevel.h"
+#include "glyphtables.h"
 #include "pictures.h"
 
 #include "CMiscObjects.h"
@@ -14,13 +15,6 @@
 #include <string>
 
 namespace {
-
-// The panel's digits in data\niveaux\panelnum.bmp.
-KFont kNumbers[] = {
-    {'0', 0, 0, 19, 27, 19, 27},    {'1', 19, 0, 38, 27, 19, 27},   {'2', 38, 0, 58, 27, 20, 27},
-    {'3', 60, 0, 78, 27, 18, 27},   {'4', 79, 0, 98, 27, 19, 27},   {'5', 99, 0, 117, 27, 18, 27},
-    {'6', 119, 0, 138, 27, 19, 27}, {'7', 139, 0, 158, 27, 19, 27}, {'8', 160, 0, 177, 27, 17, 27},
-    {'9', 179, 0, 196, 27, 17, 27}, {0, 0, 0, 0, 0, 0, 0}};
 
 // What dresses each world, in _backgroundID order from 1.
 struct sSkin {
@@ -56,7 +50,7 @@ void replacePicture(KGraphic **picture, const char *name) {
 void CLevel::loadSharedPictures() {
   delete numbersText;
   const std::string digits = KMiscTools::makeFilePath("data\\niveaux\\panelnum.bmp");
-  numbersText = new KText(digits.c_str(), kNumbers);
+  numbersText = new KText(digits.c_str(), kPanelNumbers);
   replacePicture(&surf_grignote, "data\\perso\\grignote.bmp");
   replacePicture(&surf_grignbuffer, "data\\perso\\grignote.bmp");
   replacePicture(&surf_lavemask, "data\\perso\\lavemask.bmp");

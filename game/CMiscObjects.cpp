@@ -1,6 +1,7 @@
 // Explosions and score pop-ups: the pictures and digits they need, taking a
 // slot for a new one, and drawing and advancing every live one each frame.
 #include "CMiscObjects.h"
+#include "glyphtables.h"
 #include "pictures.h"
 
 #include "CLevel.h"
@@ -17,20 +18,6 @@
 CMiscObjects *cmiscObjects = nullptr;
 
 namespace {
-
-// The score bar's digits in data\interface\smallfont.bmp.
-KFont ksmlnb[] = {
-    {'0', 0, 0, 9, 16, 9, 0},    {'1', 14, 0, 19, 16, 5, 0},  {'2', 19, 0, 29, 16, 10, 0},
-    {'3', 29, 0, 39, 16, 10, 0}, {'4', 39, 0, 49, 16, 10, 0}, {'5', 49, 0, 59, 16, 10, 0},
-    {'6', 59, 0, 69, 16, 10, 0}, {'7', 69, 0, 79, 16, 10, 0}, {'8', 79, 0, 89, 16, 10, 0},
-    {'9', 89, 0, 99, 16, 10, 0}, {0, 0, 0, 0, 0, 0, 0}};
-
-// The level number's digits in data\interface\bigfont.bmp.
-KFont kbignb[] = {
-    {'0', 0, 0, 19, 30, 19, 30},    {'1', 26, 0, 36, 30, 10, 30},   {'2', 40, 0, 58, 30, 18, 30},
-    {'3', 61, 0, 79, 30, 18, 30},   {'4', 81, 0, 100, 30, 19, 30},  {'5', 101, 0, 121, 30, 20, 30},
-    {'6', 122, 0, 141, 30, 19, 30}, {'7', 142, 0, 160, 30, 18, 30}, {'8', 162, 0, 182, 30, 20, 30},
-    {'9', 183, 0, 203, 30, 20, 30}, {0, 0, 0, 0, 0, 0, 0}};
 
 const int32_t kScoreBarHeight = 75;
 const int32_t kExploFrameSize = 144;

@@ -3,6 +3,7 @@
 // button, Return or Space presses the lit one. The miniature of the shown
 // level is drawn beside it.
 #include "LevelSelect.h"
+#include "glyphtables.h"
 
 #include "CLevel.h"
 #include "KGraphic.h"
@@ -18,15 +19,6 @@
 #include <cstdio>
 
 namespace {
-
-// The digits of data\intro\levelselectnum.bmp; the two rows after the end
-// mark are never read.
-KFont kftable[13] = {
-    {'0', 0, 0, 32, 32, 32, 32},    {'1', 33, 0, 50, 32, 17, 32},   {'2', 55, 0, 86, 32, 31, 32},
-    {'3', 88, 0, 120, 32, 32, 32},  {'4', 120, 0, 154, 32, 34, 32}, {'5', 154, 0, 187, 32, 33, 32},
-    {'6', 188, 0, 221, 32, 33, 32}, {'7', 222, 0, 253, 32, 31, 32}, {'8', 254, 0, 286, 32, 32, 32},
-    {'9', 288, 0, 320, 32, 32, 32}, {0, 0, 0, 0, 0, 0, 0},          {0, 0, 0, 0, 0, 0, 0},
-    {0, 0, 0, 0, 0, 0, 0}};
 
 // A lit part of the focus picture, copied to the same place on the screen.
 struct sLitRect {
@@ -94,7 +86,6 @@ void beep() {
   snd_menuBip->playSample();
   snd_menuBip->setVolume(prefs.volumeZik / 2);
 }
-
 
 void waitForEnterRelease() {
   KInput::waitForKeyRelease(K_VK_RETURN);

@@ -30,8 +30,6 @@ void addHighScore(char c1, char c2, char c3, int32_t score);
 const int kHighScoreLetterGlyphs = 53;
 // Fills a letters' table for "alphab.bmp"; a small letter uses its capital's picture.
 void fillHighScoreLetters(KFont *table);
-// The digits' glyph table for "hiscorenum.bmp", with its end mark.
-extern KFont highScoreDigits[11];
 
 // One frame of the menu's high-score screen, drawn with the menu's frame and
 // fonts (any may be null). True when the player asks to go back to the main

@@ -1,17 +1,12 @@
 // The high-score screen of the main menu, and the glyph tables of the
 // high-score fonts.
+#include "glyphtables.h"
 #include "highscores.h"
 
 #include "KGraphic.h"
 #include "KInput.h"
 
 #include <cstdio>
-
-KFont highScoreDigits[11] = {
-    {'0', 0, 0, 21, 31, 20, 0},    {'1', 23, 0, 37, 31, 14, 0},   {'2', 40, 0, 61, 31, 20, 0},
-    {'3', 62, 0, 80, 31, 20, 0},   {'4', 81, 0, 101, 31, 20, 0},  {'5', 101, 0, 120, 31, 20, 0},
-    {'6', 120, 0, 140, 31, 20, 0}, {'7', 141, 0, 161, 31, 20, 0}, {'8', 162, 0, 181, 31, 20, 0},
-    {'9', 183, 0, 200, 31, 20, 0}, {0, 0, 0, 0, 0, 0, 0}};
 
 namespace {
 

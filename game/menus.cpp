@@ -15,6 +15,7 @@
 #include "KWindow.h"
 #include "LevelSelect.h"
 #include "game.h"
+#include "glyphtables.h"
 #include "highscores.h"
 #include "keys.h"
 #include "sounds.h"

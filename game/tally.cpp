@@ -2,6 +2,7 @@
 // halves of the panel slide in from the sides, then the time left, the
 // diamonds beyond the quota and the monsters killed are counted into the score.
 #include "game.h"
+#include "glyphtables.h"
 #include "pictures.h"
 
 #include "CLevel.h"
@@ -20,13 +21,6 @@
 #include <cstdio>
 
 namespace {
-
-// The yellow digits of data\niveaux\fontejaune.bmp.
-KFont kTableJaune[] = {
-    {'0', 0, 0, 17, 26, 17, 26},    {'1', 26, 0, 35, 26, 9, 26},    {'2', 35, 0, 53, 26, 18, 26},
-    {'3', 53, 0, 71, 26, 18, 26},   {'4', 71, 0, 89, 26, 18, 26},   {'5', 89, 0, 107, 26, 18, 26},
-    {'6', 107, 0, 125, 26, 18, 26}, {'7', 126, 0, 143, 26, 17, 26}, {'8', 143, 0, 161, 26, 18, 26},
-    {'9', 161, 0, 179, 26, 18, 26}, {0, 0, 0, 0, 0, 0, 0}};
 
 const int32_t kScreenWidth = 640;
 const int32_t kScreenHeight = 480;

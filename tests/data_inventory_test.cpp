@@ -6,11 +6,14 @@
 #include "KGraphic.h"
 #include "KMiscTools.h"
 #include "KSound.h"
+#include "glyphtables.h"
+#include "highscores.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -271,90 +274,37 @@ struct sGlyph {
 };
 
 struct sFont {
-  const char *path;
+  std::string path;
   std::vector<sGlyph> glyphs;
 };
 
-std::vector<sGlyph> capitals() {
+// The glyphs of a game table, until its end mark.
+std::vector<sGlyph> glyphsOf(const KFont *table) {
   std::vector<sGlyph> glyphs;
-  for (int32_t n = 0; n < 26; n++) glyphs.push_back({char('A' + n), 30 * n, 0, 30 * n + 29, 32});
+  for (const KFont *g = table; g->_c; g++)
+    glyphs.push_back({char(g->_c), g->_x1, g->_y1, g->_x2, g->_y2});
   return glyphs;
 }
 
-const sFont kFonts[] = {
-    {"niveaux/panelnum.bmp",
-     {{'0', 0, 0, 19, 27},
-      {'1', 19, 0, 38, 27},
-      {'2', 38, 0, 58, 27},
-      {'3', 60, 0, 78, 27},
-      {'4', 79, 0, 98, 27},
-      {'5', 99, 0, 117, 27},
-      {'6', 119, 0, 138, 27},
-      {'7', 139, 0, 158, 27},
-      {'8', 160, 0, 177, 27},
-      {'9', 179, 0, 196, 27}}},
-    {"interface/smallfont.bmp",
-     {{'0', 0, 0, 9, 16},
-      {'1', 14, 0, 19, 16},
-      {'2', 19, 0, 29, 16},
-      {'3', 29, 0, 39, 16},
-      {'4', 39, 0, 49, 16},
-      {'5', 49, 0, 59, 16},
-      {'6', 59, 0, 69, 16},
-      {'7', 69, 0, 79, 16},
-      {'8', 79, 0, 89, 16},
-      {'9', 89, 0, 99, 16}}},
-    {"interface/bigfont.bmp",
-     {{'0', 0, 0, 19, 30},
-      {'1', 26, 0, 36, 30},
-      {'2', 40, 0, 58, 30},
-      {'3', 61, 0, 79, 30},
-      {'4', 81, 0, 100, 30},
-      {'5', 101, 0, 121, 30},
-      {'6', 122, 0, 141, 30},
-      {'7', 142, 0, 160, 30},
-      {'8', 162, 0, 182, 30},
-      {'9', 183, 0, 203, 30}}},
-    {"interface/hiscorenum.bmp",
-     {{'0', 0, 0, 21, 31},
-      {'1', 23, 0, 37, 31},
-      {'2', 40, 0, 61, 31},
-      {'3', 62, 0, 80, 31},
-      {'4', 81, 0, 101, 31},
-      {'5', 101, 0, 120, 31},
-      {'6', 120, 0, 140, 31},
-      {'7', 141, 0, 161, 31},
-      {'8', 162, 0, 181, 31},
-      {'9', 183, 0, 200, 31}}},
-    {"intro/levelselectnum.bmp",
-     {{'0', 0, 0, 32, 32},
-      {'1', 33, 0, 50, 32},
-      {'2', 55, 0, 86, 32},
-      {'3', 88, 0, 120, 32},
-      {'4', 120, 0, 154, 32},
-      {'5', 154, 0, 187, 32},
-      {'6', 188, 0, 221, 32},
-      {'7', 222, 0, 253, 32},
-      {'8', 254, 0, 286, 32},
-      {'9', 288, 0, 320, 32}}},
-    {"niveaux/fontejaune.bmp",
-     {{'0', 0, 0, 17, 26},
-      {'1', 26, 0, 35, 26},
-      {'2', 35, 0, 53, 26},
-      {'3', 53, 0, 71, 26},
-      {'4', 71, 0, 89, 26},
-      {'5', 89, 0, 107, 26},
-      {'6', 107, 0, 125, 26},
-      {'7', 126, 0, 143, 26},
-      {'8', 143, 0, 161, 26},
-      {'9', 161, 0, 179, 26}}},
-    {"interface/alphab.bmp", capitals()},
-};
+// The game's own tables, so that the pictures are checked against what it reads.
+std::vector<sFont> gameFonts() {
+  std::vector<sFont> fonts;
+  for (int i = 0; i < kDigitTableCount; i++) {
+    std::string path = kDigitTables[i].picture + strlen("data\\");
+    for (char &c : path)
+      if (c == '\\') c = '/';
+    fonts.push_back({path, glyphsOf(kDigitTables[i].table)});
+  }
+  KFont letters[kHighScoreLetterGlyphs];
+  fillHighScoreLetters(letters);
+  fonts.push_back({"interface/alphab.bmp", glyphsOf(letters)});
+  return fonts;
+}
 
 // The game draws a glyph's rectangle keyed: ink outside every rectangle is
 // never seen, and a rectangle without ink draws nothing.
 TEST_F(DataInventoryTest, EveryGlyphHasInkOnItsRectangleAndNoneOutside) {
-  for (const sFont &font : kFonts) {
+  for (const sFont &font : gameFonts()) {
     KGraphic picture;
     picture.loadPicture((kData + font.path).c_str(), true, false, 31, 31);
     if (!picture.hasSurface()) {

@@ -6,6 +6,7 @@
 #include "KSaveFile.h"
 #include "KText.h"
 #include "draw_fixture.h"
+#include "glyphtables.h"
 #include "highscores.h"
 #include "scratch_dir.h"
 
