@@ -5,10 +5,8 @@
 #include "CMiscObjects.h"
 #include "CMonster.h"
 #include "CPebbrin.h"
-#include "KSaveFile.h"
 #include "game.h"
 #include "level_fixture.h"
-#include "main.h"
 #include "preferences.h"
 
 #include <gtest/gtest.h>
@@ -32,21 +30,10 @@ protected:
     return playGame(settings);
   }
 
-  // Runs the whole program as `pebbrin --headless --level 1 ... --replay`.
-  int runProgram(const std::vector<std::string> &keys, const std::vector<std::string> &extra,
-                 std::string *printed) {
-    std::string text;
-    for (const std::string &line : keys) text += line + "\n";
-    const std::string replay = dir + "/run.replay";
-    writeFile(replay, std::vector<unsigned char>(text.begin(), text.end()));
-    std::vector<std::string> args = {"pebbrin",    "--headless",   "--data",  dir,
-                                     "--save-dir", dir + "/saves", "--level", "1",
-                                     "--replay",   replay};
-    args.insert(args.end(), extra.begin(), extra.end());
-    std::vector<char *> argv;
-    for (std::string &a : args) argv.push_back(&a[0]);
+  // Runs the whole program from level 1; what it printed.
+  int runLevel(const std::vector<std::string> &keys, std::string *printed) {
     testing::internal::CaptureStdout();
-    const int status = pebbrinMain(static_cast<int>(argv.size()), argv.data());
+    const int status = runProgram(keys, {"--level", "1"});
     *printed = testing::internal::GetCapturedStdout();
     return status;
   }
@@ -75,7 +62,7 @@ TEST_F(GameLoopTest, DirectStartReportsHowTheLevelWasLeft) {
   };
   for (const sCase &c : cases) {
     std::string printed;
-    EXPECT_EQ(runProgram(c.keys, {}, &printed), c.status) << c.what;
+    EXPECT_EQ(runLevel(c.keys, &printed), c.status) << c.what;
     EXPECT_EQ(printed.rfind(c.report, 0), 0u) << c.what << ": " << printed;
   }
 }

@@ -4,15 +4,16 @@
 #include "CMiscObjects.h"
 #include "CMonster.h"
 #include "CPebbrin.h"
-#include "game.h"
-#include "gamestate.h"
 #include "KGraphic.h"
 #include "KIniReader.h"
 #include "KInput.h"
 #include "KMiscTools.h"
-#include "KSound.h"
+#include "KReplay.h"
 #include "KSaveFile.h"
+#include "KSound.h"
 #include "KWindow.h"
+#include "game.h"
+#include "gamestate.h"
 #include "main.h"
 #include "preferences.h"
 #include "sounds.h"
@@ -161,6 +162,22 @@ void LevelTest::leaveObjectsToTheGame() {
   availLevel = 1;
 }
 
+int LevelTest::runProgram(const std::vector<std::string> &keys,
+                          const std::vector<std::string> &extra) {
+  std::string text;
+  for (const std::string &line : keys) text += line + "\n";
+  const std::string replay = dir + "/run.replay";
+  writeFile(replay, std::vector<unsigned char>(text.begin(), text.end()));
+  std::vector<std::string> args = {"pebbrin",    "--headless",   "--data",   dir,
+                                   "--save-dir", dir + "/saves", "--replay", replay};
+  args.insert(args.end(), extra.begin(), extra.end());
+  std::vector<char *> argv;
+  for (std::string &a : args) argv.push_back(&a[0]);
+  // An earlier run's replay, used up, must not quit this one's first frames.
+  KReplay::unload();
+  return pebbrinMain(static_cast<int>(argv.size()), argv.data());
+}
+
 void LevelTest::addLevel(int32_t level, char type, const sMapContents &contents) {
   char name[64];
   snprintf(name, sizeof(name), "%c%03d.mapd", type, static_cast<int>(level));
@@ -245,8 +262,8 @@ bool LevelTest::playFrame() {
   if (bestiole->getLifeCount() >= 1) levelPtr->animatePanel(bestiole->doInput());
   levelPtr->AnimateLevel();
   monsters->animate();
-  levelPtr->DisplayLevel(static_cast<float>(bestiole->getX()),
-                         static_cast<float>(bestiole->getY()), bestiole);
+  levelPtr->DisplayLevel(static_cast<float>(bestiole->getX()), static_cast<float>(bestiole->getY()),
+                         bestiole);
   monsters->display();
   const bool left = bestiole->getLifeCount() >= 1 && bestiole->displayPebbrin();
   cmiscObjects->display();

@@ -58,6 +58,9 @@ protected:
   // monsters and the effects themselves: frees the fixture's, keeps the saves
   // in the scratch folder and starts from the first level.
   void leaveObjectsToTheGame();
+  // Runs the whole program, `pebbrin --headless` on the scratch data and
+  // saves, with the keys as its replay and more arguments; its exit status.
+  int runProgram(const std::vector<std::string> &keys, const std::vector<std::string> &extra = {});
   // Holds keys from the next step on, as the lines of a replay file
   // ("3* LEFT", "SPACE DOWN", "-" for none); past its end no key is held.
   void holdKeys(const std::vector<std::string> &lines);

@@ -10,7 +10,6 @@
 #include "CPebbrin.h"
 #include "KInput.h"
 #include "KReplay.h"
-#include "KSaveFile.h"
 #include "KWindow.h"
 #include "game.h"
 #include "level_fixture.h"
@@ -66,19 +65,9 @@ protected:
     return steps >= stepsOf(lines);
   }
 
-  // Runs `pebbrin --headless` with the keys as its replay; the exit status.
-  int runProgram(const std::vector<std::string> &keys) {
-    std::string text;
-    for (const std::string &line : afterTheSlide(keys)) text += line + "\n";
-    const std::string replay = dir + "/run.replay";
-    writeFile(replay, std::vector<unsigned char>(text.begin(), text.end()));
-    std::vector<std::string> args = {"pebbrin",    "--headless",   "--data",   dir,
-                                     "--save-dir", dir + "/saves", "--replay", replay};
-    std::vector<char *> argv;
-    for (std::string &a : args) argv.push_back(&a[0]);
-    // The last run's replay, used up, must not quit this one's first frames.
-    KReplay::unload();
-    return pebbrinMain(static_cast<int>(argv.size()), argv.data());
+  // Runs `pebbrin --headless` with the keys, after the menu's slide, as its replay.
+  int runMenuProgram(const std::vector<std::string> &keys) {
+    return runProgram(afterTheSlide(keys));
   }
 
   // The bytes of a save file, "" when there is none.

@@ -67,11 +67,11 @@ TEST_F(MenuTest, SpaceLeavesTheHighScoresWithoutChoosingTheLitEntry) {
 }
 
 TEST_F(MenuTest, TheHiddenKeysNeedTheWholeChordAndTheLevelsStayOpen) {
-  EXPECT_EQ(runProgram({"A L", "L V", "A V"}), 0);
+  EXPECT_EQ(runMenuProgram({"A L", "L V", "A V"}), 0);
   EXPECT_EQ(availLevel, 1) << "two keys of the chord open nothing";
   EXPECT_FALSE(isCheatMode);
 
-  EXPECT_EQ(runProgram({"F9", "-", "A L V", "-"}), 0);
+  EXPECT_EQ(runMenuProgram({"F9", "-", "A L V", "-"}), 0);
   EXPECT_TRUE(isCheatMode);
   EXPECT_EQ(availLevel, 100);
   EXPECT_EQ(saved("availvl.raw"), std::string("\x64\0\0\0", 4));
@@ -79,7 +79,7 @@ TEST_F(MenuTest, TheHiddenKeysNeedTheWholeChordAndTheLevelsStayOpen) {
   // The next run reads the levels back.
   availLevel = 1;
   isCheatMode = false;
-  EXPECT_EQ(runProgram({"-"}), 0);
+  EXPECT_EQ(runMenuProgram({"-"}), 0);
   EXPECT_EQ(availLevel, 100);
   EXPECT_FALSE(isCheatMode) << "cheat mode lasts one run";
 }
