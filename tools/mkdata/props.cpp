@@ -150,3 +150,29 @@ void drawEarth(cairo_t *cr, double x, double y, double w, double h, sColor soil,
     shadeVolume(cr, shadesOf(stone), px - pr * 1.3, py - pr, pr * 2.6, pr * 2, 0.4);
   }
 }
+
+void drawTunnel(cairo_t *cr, double roof, double floor, const sTunnelLook &look,
+                void (*inside)(cairo_t *cr)) {
+  cairo_path_t *shape = cairo_copy_path(cr);
+  setColor(cr, lighter(look.soil, 0.35));
+  cairo_set_line_width(cr, look.rimWidth);
+  cairo_stroke_preserve(cr);
+  fillVertical(cr, roof, look.top, floor, look.bottom);
+  cairo_new_path(cr);
+  cairo_save(cr);
+  cairo_append_path(cr, shape);
+  cairo_clip(cr);
+  cairo_pattern_t *shade = cairo_pattern_create_linear(0, roof, 0, roof + look.shadeDepth);
+  cairo_pattern_add_color_stop_rgba(shade, 0, 0, 0, 0, 0.6);
+  cairo_pattern_add_color_stop_rgba(shade, 1, 0, 0, 0, 0);
+  cairo_set_source(cr, shade);
+  cairo_paint(cr);
+  cairo_pattern_destroy(shade);
+  if (inside) inside(cr);
+  cairo_restore(cr);
+  cairo_append_path(cr, shape);
+  setColor(cr, darker(look.soil, 0.55));
+  cairo_set_line_width(cr, look.edgeWidth);
+  cairo_stroke(cr);
+  cairo_path_destroy(shape);
+}

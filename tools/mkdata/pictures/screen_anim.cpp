@@ -75,24 +75,8 @@ static void tunnelPath(cairo_t *cr) {
   cairo_close_path(cr);
 }
 
-static void tunnel(cairo_t *cr) {
-  tunnelPath(cr);
-  cairo_path_t *shape = cairo_copy_path(cr);
-  setColor(cr, lighter(kSoil, 0.35));
-  cairo_set_line_width(cr, 4);
-  cairo_stroke_preserve(cr);
-  fillVertical(cr, kRoof, rgb(40, 24, 16), kFloor, rgb(84, 54, 32));
-  cairo_new_path(cr);
-  cairo_save(cr);
-  cairo_append_path(cr, shape);
-  cairo_clip(cr);
-  cairo_pattern_t *shade = cairo_pattern_create_linear(0, kRoof, 0, kRoof + 14);
-  cairo_pattern_add_color_stop_rgba(shade, 0, 0, 0, 0, 0.6);
-  cairo_pattern_add_color_stop_rgba(shade, 1, 0, 0, 0, 0);
-  cairo_set_source(cr, shade);
-  cairo_paint(cr);
-  cairo_pattern_destroy(shade);
-  // Roots hanging through the roof.
+// Roots hanging through the roof, and a worn, lighter floor.
+static void roots(cairo_t *cr) {
   setColor(cr, rgb(70, 44, 24));
   cairo_set_line_width(cr, 1.2);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -103,16 +87,14 @@ static void tunnel(cairo_t *cr) {
                    r[0] + r[2], kRoof + r[1]);
     cairo_stroke(cr);
   }
-  // A worn, lighter floor.
   ellipse(cr, 80, kFloor + 2, 90, 6);
   setColor(cr, rgb(120, 80, 46), 0.6);
   cairo_fill(cr);
-  cairo_restore(cr);
-  cairo_append_path(cr, shape);
-  setColor(cr, darker(kSoil, 0.55));
-  cairo_set_line_width(cr, 1.2);
-  cairo_stroke(cr);
-  cairo_path_destroy(shape);
+}
+
+static void tunnel(cairo_t *cr) {
+  tunnelPath(cr);
+  drawTunnel(cr, kRoof, kFloor, {kSoil, 4, rgb(40, 24, 16), rgb(84, 54, 32), 14, 1.2}, roots);
 }
 
 // Diamonds showing in the earth: a big one just ahead of the dig, small ones

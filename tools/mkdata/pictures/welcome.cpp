@@ -88,27 +88,7 @@ static void tunnelPath(cairo_t *cr) {
 
 static void tunnel(cairo_t *cr) {
   tunnelPath(cr);
-  cairo_path_t *shape = cairo_copy_path(cr);
-  setColor(cr, lighter(kSoil, 0.35));
-  cairo_set_line_width(cr, 3);
-  cairo_stroke_preserve(cr);
-  fillVertical(cr, kTunnelTop, rgb(34, 20, 14), kFloor, rgb(70, 44, 26));
-  cairo_new_path(cr);
-  cairo_save(cr);
-  cairo_append_path(cr, shape);
-  cairo_clip(cr);
-  cairo_pattern_t *shade = cairo_pattern_create_linear(0, kTunnelTop, 0, kTunnelTop + 9);
-  cairo_pattern_add_color_stop_rgba(shade, 0, 0, 0, 0, 0.6);
-  cairo_pattern_add_color_stop_rgba(shade, 1, 0, 0, 0, 0);
-  cairo_set_source(cr, shade);
-  cairo_paint(cr);
-  cairo_pattern_destroy(shade);
-  cairo_restore(cr);
-  cairo_append_path(cr, shape);
-  setColor(cr, darker(kSoil, 0.55));
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
-  cairo_path_destroy(shape);
+  drawTunnel(cr, kTunnelTop, kFloor, {kSoil, 3, rgb(34, 20, 14), rgb(70, 44, 26), 9, 1}, nullptr);
 }
 
 // Clods flung up from the hero's paws at the end of the tunnel.
