@@ -110,6 +110,18 @@ void writeSilentWav(const std::string &path, int seconds) {
   writeFile(path, bytes);
 }
 
+// The level, the hero, the monsters and the effects, whoever made them.
+static void freeGameObjects() {
+  delete levelPtr;
+  levelPtr = nullptr;
+  delete bestiole;
+  bestiole = nullptr;
+  delete monsters;
+  monsters = nullptr;
+  delete cmiscObjects;
+  cmiscObjects = nullptr;
+}
+
 void LevelTest::SetUp() {
   char pattern[] = "/tmp/pebbrin_level_XXXXXX";
   ASSERT_NE(mkdtemp(pattern), nullptr);
@@ -136,28 +148,14 @@ void LevelTest::SetUp() {
 
 void LevelTest::TearDown() {
   KSaveFile::setSaveFolder("");
-  delete levelPtr;
-  levelPtr = nullptr;
-  delete bestiole;
-  bestiole = nullptr;
-  delete monsters;
-  monsters = nullptr;
-  delete cmiscObjects;
-  cmiscObjects = nullptr;
+  freeGameObjects();
   FreeSounds();
   KMiscTools::setDataFolder("");
   std::filesystem::remove_all(dir);
 }
 
 void LevelTest::leaveObjectsToTheGame() {
-  delete levelPtr;
-  levelPtr = nullptr;
-  delete bestiole;
-  bestiole = nullptr;
-  delete monsters;
-  monsters = nullptr;
-  delete cmiscObjects;
-  cmiscObjects = nullptr;
+  freeGameObjects();
   KSaveFile::setSaveFolder((dir + "/saves").c_str());
   availLevel = 1;
 }
