@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Pebbrin needs, only those missing, with sudo
 # when not root. "play" for building and running the game, "test" for the
-# test suites as well.
+# test suites as well. The packages are those of scripts/debian-packages.txt.
 set -euo pipefail
+list="$(cd "$(dirname "$0")" && pwd)/debian-packages.txt"
 
-packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-mixer-dev libpng-dev
-          libcairo2-dev libfreetype-dev fonts-dejavu-core libfluidsynth-dev fluid-soundfont-gm
-          xdg-utils)
-if [ "${1:-play}" = test ]; then
-  packages+=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-dev)
-fi
+want=${1:-play}
+case $want in
+  play) sets="play" ;;
+  test) sets="play test" ;;
+  *) echo "usage: deps.sh [play|test]" >&2; exit 2 ;;
+esac
+
+mapfile -t packages < <(awk -v sets=" $sets " '/^[a-z]/ && index(sets, " " $1 " ") { print $2 }' "$list" | awk '!seen[$0]++')
+[ ${#packages[@]} -gt 0 ] || { echo "deps.sh: no packages listed in $list" >&2; exit 1; }
 
 missing=()
 for p in "${packages[@]}"; do

@@ -5,11 +5,11 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
-static const char *const kFontFolder = "/usr/share/fonts/truetype/dejavu/";
+// The paths come from the build's package list, which names their packages.
 static const char *const kFontFiles[kFontCount] = {
-    "DejaVuSans-Bold.ttf",
-    "DejaVuSans.ttf",
-    "DejaVuSansCondensed-Bold.ttf",
+    MKDATA_FONT_SANS_BOLD,
+    MKDATA_FONT_SANS,
+    MKDATA_FONT_CONDENSED_BOLD,
 };
 static const cairo_user_data_key_t kFaceKey = {0};
 
@@ -41,11 +41,10 @@ bool CFonts::load() {
   }
   for (int i = 0; i < kFontCount; i++) {
     if (faces[i]) continue;
-    char path[256];
-    snprintf(path, sizeof path, "%s%s", kFontFolder, kFontFiles[i]);
+    const char *path = kFontFiles[i];
     FT_Face ftFace = nullptr;
     if (FT_New_Face(library, path, 0, &ftFace) != 0) {
-      fprintf(stderr, "mkdata: cannot open the font %s (install the package fonts-dejavu-core)\n",
+      fprintf(stderr, "mkdata: cannot open the font %s (scripts/deps.sh installs its package)\n",
               path);
       return false;
     }

@@ -96,7 +96,7 @@ static bool play(fluid_synth_t *synth, const sScore &score, int64_t total, std::
 
 bool renderScore(const sScore &score, std::vector<double> *samples) {
   if (access(kSoundfont, R_OK) != 0) {
-    fprintf(stderr, "mkdata: no soundfont at %s: install the Debian package fluid-soundfont-gm\n",
+    fprintf(stderr, "mkdata: no soundfont at %s (scripts/deps.sh installs its package)\n",
             kSoundfont);
     return false;
   }

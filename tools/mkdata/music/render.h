@@ -6,8 +6,8 @@
 
 #include <vector>
 
-// The soundfont every tune is played with (Debian package fluid-soundfont-gm).
-static const char kSoundfont[] = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
+// The soundfont every tune is played with, from the build's package list.
+static const char kSoundfont[] = MKDATA_SOUNDFONT;
 
 // Renders one pass of the score at 44 100 Hz, folds whatever rings past its end
 // back onto its start so that it joins when repeated, and sets the peak to
