@@ -8,7 +8,7 @@
 // --contact also writes one PNG with every picture of the run side by side,
 // labelled with its name, to review the whole data set at a glance.
 // The output is the same on every run; any failure ends with a non-zero status.
-#include "contact.h"
+#include "contactsheet.h"
 #include "steps.h"
 
 #include <cstdio>

@@ -3,8 +3,8 @@
 // stderr, when it could not.
 #pragma once
 
-#include "fonts.h"
-#include "output.h"
+#include "common/fonts.h"
+#include "common/output.h"
 
 // pebbrin.ini, the configuration file beside the executable.
 bool makeConfigFile(COutput &out, const CFonts &fonts);
@@ -40,7 +40,7 @@ bool makeScreenPictures(COutput &out, const CFonts &fonts);
 bool makeHelpPage(COutput &out, const CFonts &fonts);
 // data/bruits/*.wav: the fourteen sound effects, 16-bit mono at 44 100 Hz.
 bool makeSoundEffects(COutput &out, const CFonts &fonts);
-// data/musiques/*.wav: the seven looping tunes, played from scores/*.txt.
+// data/musiques/*.wav: the seven looping tunes, played from music/scores/*.txt.
 bool makeMusic(COutput &out, const CFonts &fonts);
 
 // Draws the welcome picture's 160 x 120 scene with its top left at the origin.

@@ -1,7 +1,7 @@
 // The six block sheets, data/niveaux/<world>.bmp, keyed on pure blue.
 #include "steps.h"
 
-#include "blocks.h"
+#include "world/blocksheet.h"
 
 #include <string>
 

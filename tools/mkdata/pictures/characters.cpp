@@ -1,9 +1,9 @@
 // The hero, the explosion and the monsters.
 #include "steps.h"
 
-#include "explosion.h"
-#include "herosheet.h"
-#include "monsters.h"
+#include "hero/herosheet.h"
+#include "monsters/monsters.h"
+#include "world/explosion.h"
 
 static bool writeSheet(COutput &out, const char *name, cairo_surface_t *sheet) {
   bool written = out.writeKeyed(name, sheet);
