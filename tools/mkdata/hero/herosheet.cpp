@@ -1,6 +1,7 @@
 #include "hero/herosheet.h"
 
 #include "hero/heroposes.h"
+#include "steps.h"
 #include "world/items.h"
 
 #include <cmath>
@@ -116,4 +117,11 @@ cairo_surface_t *newHeroSheet() {
   cairo_surface_destroy(layer);
   cairo_destroy(out);
   return sheet;
+}
+
+bool makeHeroSheet(COutput &out, const CFonts &) {
+  cairo_surface_t *sheet = newHeroSheet();
+  bool written = out.writeKeyed("data/perso/belette.bmp", sheet);
+  cairo_surface_destroy(sheet);
+  return written;
 }

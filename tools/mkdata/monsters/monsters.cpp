@@ -1,6 +1,7 @@
 #include "monsters/monsters.h"
 
 #include "common/creature.h"
+#include "steps.h"
 
 typedef void (*FDraw)(cairo_t *cr, EFacing facing, int frame);
 
@@ -31,4 +32,22 @@ cairo_surface_t *newMonsterSheet(EMonster kind) {
   cairo_surface_destroy(layer);
   cairo_destroy(out);
   return sheet;
+}
+
+bool makeMonsterSheets(COutput &out, const CFonts &) {
+  static const struct {
+    EMonster kind;
+    const char *file;
+  } kFiles[] = {
+      {kMonsterSly, "data/perso/slymon.bmp"},         {kMonsterWalker, "data/perso/guarder.bmp"},
+      {kMonsterBird, "data/perso/flyber.bmp"},        {kMonsterBat, "data/perso/bat.bmp"},
+      {kMonsterDarker, "data/perso/pebbrinnoir.bmp"}, {kMonsterRat, "data/perso/rat.bmp"},
+  };
+  for (const auto &monster : kFiles) {
+    cairo_surface_t *sheet = newMonsterSheet(monster.kind);
+    bool written = out.writeKeyed(monster.file, sheet);
+    cairo_surface_destroy(sheet);
+    if (!written) return false;
+  }
+  return true;
 }

@@ -1,12 +1,13 @@
 // The welcome picture and the window icon: the first things a player sees.
 // The scene is a cut through the jungle ground at dusk: the hero has dug a
 // tunnel past a rock and is scraping his way towards a cluster of diamonds.
-#include "steps.h"
+#include "screens/welcome.h"
 
 #include "common/props.h"
 #include "common/random.h"
 #include "common/text.h"
 #include "hero/hero.h"
+#include "steps.h"
 
 #include <cmath>
 

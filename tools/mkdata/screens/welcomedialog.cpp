@@ -6,6 +6,7 @@
 #include "steps.h"
 
 #include "common/text.h"
+#include "screens/welcome.h"
 
 #include <cstdio>
 

@@ -1,6 +1,7 @@
 #include "world/blocksheet.h"
 
 #include "common/text.h"
+#include "steps.h"
 #include "world/boulders.h"
 #include "world/doors.h"
 #include "world/earth.h"
@@ -12,6 +13,7 @@
 #include "world/walls.h"
 
 #include <cstddef>
+#include <string>
 
 // The earth variants and what lies in each.
 struct sEarthSprite {
@@ -231,4 +233,15 @@ cairo_surface_t *newBlockSheet(const sWorld &world, const CFonts &fonts) {
   }
   cairo_destroy(cr);
   return canvas;
+}
+
+bool makeBlockSheets(COutput &out, const CFonts &fonts) {
+  for (const sWorld &world : kWorlds) {
+    cairo_surface_t *sheet = newBlockSheet(world, fonts);
+    std::string name = std::string("data/niveaux/") + world.name + ".bmp";
+    bool written = out.writeKeyed(name.c_str(), sheet);
+    cairo_surface_destroy(sheet);
+    if (!written) return false;
+  }
+  return true;
 }

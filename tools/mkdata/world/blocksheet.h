@@ -1,8 +1,9 @@
-// blocksheet: a world's block sheet, 768 x 528: 16 sprites of 48 x 48 per row,
-// sprite n at ((n mod 16) x 48, (n div 16) x 48), ids 0 to 175, the same
-// layout in every world. The game also reads three pictures at fixed places:
-// the compass needles (sprites 104-111), the key icon at (153, 484)-(180, 520)
-// inside sprite 163 and the "50" pop-up at (8, 500)-(31, 510) inside 160.
+// blocksheet: a world's block sheet, data/niveaux/<world>.bmp, 768 x 528: 16
+// sprites of 48 x 48 per row, sprite n at ((n mod 16) x 48, (n div 16) x 48),
+// ids 0 to 175, the same layout in every world. The game also reads three
+// pictures at fixed places: the compass needles (sprites 104-111), the key icon
+// at (153, 484)-(180, 520) inside sprite 163 and the "50" pop-up at
+// (8, 500)-(31, 510) inside 160.
 #pragma once
 
 #include "common/fonts.h"

@@ -2,6 +2,7 @@
 
 #include "common/creature.h"
 #include "common/random.h"
+#include "steps.h"
 
 #include <algorithm>
 #include <cmath>
@@ -272,4 +273,11 @@ cairo_surface_t *newExplosionSheet() {
   cairo_surface_destroy(fireLayer);
   cairo_destroy(out);
   return sheet;
+}
+
+bool makeExplosionSheet(COutput &out, const CFonts &) {
+  cairo_surface_t *sheet = newExplosionSheet();
+  bool written = out.writeKeyed("data/perso/explosion.bmp", sheet);
+  cairo_surface_destroy(sheet);
+  return written;
 }
