@@ -8,7 +8,7 @@
 // --contact also writes one PNG with every picture of the run side by side,
 // labelled with its name, to review the whole data set at a glance.
 // The output is the same on every run; any failure ends with a non-zero status.
-#include "contact.h"
+#include "contactsheet.h"
 #include "steps.h"
 
 #include <cstdio>
@@ -32,7 +32,9 @@ static const sStep kSteps[] = {
     {"the level panels", makePanels},
     {"the panel digits", makePanelDigits},
     {"the miniature sheets", makeMiniSheets},
-    {"the characters", makeCharacterSheets},
+    {"the hero's sheet", makeHeroSheet},
+    {"the explosion", makeExplosionSheet},
+    {"the monster sheets", makeMonsterSheets},
     {"the interface pictures", makeInterfacePictures},
     {"the screens", makeScreenPictures},
     {"the help page", makeHelpPage},

@@ -3,8 +3,8 @@
 // stderr, when it could not.
 #pragma once
 
-#include "fonts.h"
-#include "output.h"
+#include "common/fonts.h"
+#include "common/output.h"
 
 // pebbrin.ini, the configuration file beside the executable.
 bool makeConfigFile(COutput &out, const CFonts &fonts);
@@ -28,8 +28,12 @@ bool makePanels(COutput &out, const CFonts &fonts);
 bool makePanelDigits(COutput &out, const CFonts &fonts);
 // data/niveaux/mini<world>.bmp: the level preview's 6 x 6 tiles, 96 x 60, opaque.
 bool makeMiniSheets(COutput &out, const CFonts &fonts);
-// data/perso: the hero's sheet belette.bmp, explosion.bmp and the six monster sheets.
-bool makeCharacterSheets(COutput &out, const CFonts &fonts);
+// data/perso/belette.bmp: the hero's sheet, 816 x 864, keyed.
+bool makeHeroSheet(COutput &out, const CFonts &fonts);
+// data/perso/explosion.bmp: the blast's 23 frames, 3312 x 144, keyed.
+bool makeExplosionSheet(COutput &out, const CFonts &fonts);
+// data/perso: the six monster sheets, 768 x 192 each, keyed.
+bool makeMonsterSheets(COutput &out, const CFonts &fonts);
 // data/interface: the score bar, digits, game-over and high-score pictures, the
 // letter font; data/niveaux: the level-end tally's panels and yellow digits.
 bool makeInterfacePictures(COutput &out, const CFonts &fonts);
@@ -40,8 +44,5 @@ bool makeScreenPictures(COutput &out, const CFonts &fonts);
 bool makeHelpPage(COutput &out, const CFonts &fonts);
 // data/bruits/*.wav: the fourteen sound effects, 16-bit mono at 44 100 Hz.
 bool makeSoundEffects(COutput &out, const CFonts &fonts);
-// data/musiques/*.wav: the seven looping tunes, played from scores/*.txt.
+// data/musiques/*.wav: the seven looping tunes, played from music/scores/*.txt.
 bool makeMusic(COutput &out, const CFonts &fonts);
-
-// Draws the welcome picture's 160 x 120 scene with its top left at the origin.
-void drawWelcomeScene(cairo_t *cr, const CFonts &fonts);

@@ -1,16 +1,16 @@
 // data/musiques: the seven looping tunes, each played from its score.
 #include "steps.h"
 
+#include "common/wav.h"
 #include "music/render.h"
 #include "music/score.h"
 #include "sounds/synth.h"
-#include "sounds/wav.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
-// Each tune's score is scores/<name>.txt beside the generator's sources.
+// Each tune's score is scores/<name>.txt beside these sources (MKDATA_SCORES).
 static const char *const kTunes[] = {
     "intro", "decompte", "jungle", "spacemain", "incamain", "circusmain", "icemain",
 };

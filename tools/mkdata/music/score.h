@@ -1,4 +1,4 @@
-// score: a tune read from a text file of tools/mkdata/scores. The notation:
+// score: a tune read from a text file of tools/mkdata/music/scores. The notation:
 //
 //   # a comment runs to the end of its line (its '#' starts the line or follows a space)
 //   tempo 132            quarter notes per minute

@@ -1,8 +1,8 @@
 // The exit door: a heavy door grinding open on a rumble, its hinge creaking
 // faster as it gives, then a short "open" fanfare.
-#include "effects.h"
+#include "sounds/effects.h"
 
-#include "instruments.h"
+#include "sounds/instruments.h"
 
 // A creak is the hinge sticking and slipping: a train of short knocks through
 // a wooden resonance, their rate rising from 22 to 70 a second.

@@ -3,7 +3,7 @@
 // and the tally's ticks are loops that join when the game repeats them.
 #pragma once
 
-#include "synth.h"
+#include "sounds/synth.h"
 
 // The menus' clean two-tone blip, 80 ms: held keys repeat it.
 CSound makeSelectSound();

@@ -1,7 +1,7 @@
 // The fire sounds: the explosion, the bomb's fuse and the lava.
-#include "effects.h"
+#include "sounds/effects.h"
 
-#include "instruments.h"
+#include "sounds/instruments.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "instruments.h"
+#include "sounds/instruments.h"
 
 #include <algorithm>
 

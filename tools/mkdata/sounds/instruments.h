@@ -1,7 +1,7 @@
 // instruments: voices that several effects share, built from the synth kit.
 #pragma once
 
-#include "synth.h"
+#include "sounds/synth.h"
 
 // A brass-like note: modulated at its own pitch, bright as it speaks, then
 // mellower, with a little vibrato once it is held.

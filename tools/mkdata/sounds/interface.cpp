@@ -1,8 +1,8 @@
 // The menu blip, the clock tick and the tally's rattle: short, bright and
 // clean, since they repeat while keys are held or counts run.
-#include "effects.h"
+#include "sounds/effects.h"
 
-#include "instruments.h"
+#include "sounds/instruments.h"
 
 CSound makeSelectSound() {
   CSound sound(0.08, false);

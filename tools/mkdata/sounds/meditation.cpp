@@ -2,7 +2,7 @@
 // part repeats a whole number of times in the loop's 1.6 s (the hum is 220 Hz,
 // 352 cycles; its vibrato 5 cycles; its swell 2), so the end flows into the
 // start; the hum starts at a zero crossing, so the first play has no click.
-#include "effects.h"
+#include "sounds/effects.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 // The rewards: the diamond's chime, the bonus arpeggio and the puzzle's
 // fanfare, all in C major and rising, so that good news sounds alike.
-#include "effects.h"
+#include "sounds/effects.h"
 
-#include "instruments.h"
+#include "sounds/instruments.h"
 
 CSound makeDiamondSound() {
   CSound sound(0.45, false);

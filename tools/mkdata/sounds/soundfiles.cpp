@@ -1,8 +1,8 @@
 // data/bruits: the fourteen sound effects, in the order the game loads them.
 #include "steps.h"
 
+#include "common/wav.h"
 #include "sounds/effects.h"
-#include "sounds/wav.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,8 +1,8 @@
 // The earth and rock sounds: low, dull and short, since they come often and
 // must never cover the rewards.
-#include "effects.h"
+#include "sounds/effects.h"
 
-#include "instruments.h"
+#include "sounds/instruments.h"
 
 #include <cmath>
 

@@ -5,7 +5,7 @@
 // the result is the same on every run and with every compiler.
 #pragma once
 
-#include "random.h"
+#include "common/random.h"
 
 #include <cstdint>
 #include <vector>

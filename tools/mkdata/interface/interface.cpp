@@ -1,0 +1,10 @@
+// The score bar, digits, game-over, high-score and tally pictures.
+#include "steps.h"
+
+#include "interface/iface_parts.h"
+
+bool makeInterfacePictures(COutput &out, const CFonts &fonts) {
+  return makeInterfaceFonts(out, fonts) && makeScoreBar(out, fonts) &&
+         makeGameOverPanels(out, fonts) && makeHighScoreTable(out, fonts) &&
+         makeTallyPanels(out, fonts);
+}

@@ -1,0 +1,320 @@
+// The texture is scattered over one cell and every piece is drawn again one
+// cell over wherever it crosses an edge, so that neighbouring cells join.
+#include "world/earth.h"
+
+#include "common/random.h"
+
+#include <cmath>
+
+static const double kCell = 48;
+
+// Calls draw(dx, dy) for each copy of a piece at (x, y) of the given reach
+// that shows in the cell.
+template <typename F> static void wrapped(double x, double y, double reach, F draw) {
+  for (int j = -1; j <= 1; j++) {
+    for (int i = -1; i <= 1; i++) {
+      double px = x + i * kCell, py = y + j * kCell;
+      if (px + reach < 0 || px - reach > kCell || py + reach < 0 || py - reach > kCell) continue;
+      draw(px, py);
+    }
+  }
+}
+
+static void grains(cairo_t *cr, const sWorld &w, CRandom &random) {
+  for (int i = 0; i < 340; i++) {
+    double x = random.range(0, kCell), y = random.range(0, kCell);
+    double r = random.range(0.5, 1.3), alpha = random.range(0.4, 0.85);
+    bool light = random.unit() < 0.45;
+    sColor c = light ? lighter(w.soil, 0.26) : darker(w.soil, 0.34);
+    wrapped(x, y, r, [&](double px, double py) {
+      setColor(cr, c, alpha);
+      cairo_arc(cr, px, py, r, 0, 2 * kPi);
+      cairo_fill(cr);
+    });
+  }
+}
+
+static void pebble(cairo_t *cr, double x, double y, double r, sColor stone) {
+  ellipse(cr, x, y, r * 1.3, r);
+  shadeVolume(cr, shadesOf(stone), x - r * 1.3, y - r, r * 2.6, r * 2, 0.5);
+}
+
+static void root(cairo_t *cr, double x, double y, const double *bend, sColor c, double width) {
+  setColor(cr, c, 0.85);
+  cairo_set_line_width(cr, width);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_move_to(cr, x, y);
+  cairo_rel_curve_to(cr, bend[0], bend[1], bend[2], bend[3], bend[4], bend[5]);
+  cairo_stroke(cr);
+}
+
+// The world's own bits in the soil: roots, scrap, shards, confetti, craters, frost.
+static void details(cairo_t *cr, const sWorld &w, CRandom &random) {
+  int count = w.kind == kCircus ? 16 : w.kind == kSpace ? 4 : 9;
+  for (int i = 0; i < count; i++) {
+    double x = random.range(0, kCell), y = random.range(0, kCell);
+    double size = random.range(0.8, 1.6);
+    double bend[6];
+    const double spans[6][2] = {{-4, 4}, {3, 6}, {-6, 6}, {6, 10}, {-8, 8}, {10, 16}};
+    for (int k = 0; k < 6; k++) bend[k] = random.range(spans[k][0], spans[k][1]);
+    double angle = random.range(0, kPi);
+    uint32_t pick = random.next();
+    wrapped(x, y, 18, [&](double px, double py) {
+      switch (w.kind) {
+      case kJungle:
+        if (i < 2)
+          root(cr, px, py, bend, w.soilGrain, size * 0.8);
+        else
+          pebble(cr, px, py, size * 1.1, mix(w.soil, w.soilBit, 0.6));
+        break;
+      case kMetal:
+        cairo_save(cr);
+        cairo_translate(cr, px, py);
+        cairo_rotate(cr, angle);
+        if (i % 2) {
+          cairo_rectangle(cr, -size * 2, -size, size * 4, size * 1.6);
+          shadeVolume(cr, shadesOf(mix(w.soil, w.soilBit, 0.55)), -size * 2, -size, size * 4,
+                      size * 1.6, 0.5);
+        } else {
+          cairo_arc(cr, 0, 0, size * 1.3, 0, 2 * kPi);
+          shadeVolume(cr, shadesOf(w.soilBit), -size, -size, size * 2, size * 2, 0.5);
+          setColor(cr, darker(w.soilBit, 0.5));
+          cairo_arc(cr, 0, 0, size * 0.5, 0, 2 * kPi);
+          cairo_fill(cr);
+        }
+        cairo_restore(cr);
+        break;
+      case kMaya:
+        cairo_save(cr);
+        cairo_translate(cr, px, py);
+        cairo_rotate(cr, angle);
+        cairo_move_to(cr, -size * 2, 0);
+        cairo_line_to(cr, size * 1.5, -size * 1.4);
+        cairo_line_to(cr, size * 1.2, size * 1.1);
+        cairo_close_path(cr);
+        shadeVolume(cr, shadesOf(w.soilBit), -size * 2, -size * 1.4, size * 3.5, size * 2.5, 0.5);
+        cairo_restore(cr);
+        break;
+      case kCircus: {
+        const sColor confetti[4] = {rgb(236, 92, 150), rgb(70, 150, 230), rgb(250, 220, 70),
+                                    rgb(90, 200, 110)};
+        cairo_save(cr);
+        cairo_translate(cr, px, py);
+        cairo_rotate(cr, angle);
+        if (i % 3 == 0) {
+          setColor(cr, lighter(w.soil, 0.35), 0.8);
+          cairo_rectangle(cr, -size * 2, -0.5, size * 4, 1);
+        } else {
+          setColor(cr, darker(confetti[pick % 4], 0.1));
+          cairo_rectangle(cr, -size, -size * 0.7, size * 2, size * 1.4);
+        }
+        cairo_fill(cr);
+        cairo_restore(cr);
+        break;
+      }
+      case kSpace: {
+        double r = size * 3.2;
+        cairo_arc(cr, px, py, r, 0, 2 * kPi);
+        setColor(cr, darker(w.soil, 0.25));
+        cairo_fill(cr);
+        cairo_arc(cr, px, py, r, 0, 2 * kPi);
+        setColor(cr, lighter(w.soil, 0.3), 0.8);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+        cairo_arc(cr, px + r * 0.25, py + r * 0.25, r * 0.75, 0, 2 * kPi);
+        setColor(cr, lighter(w.soil, 0.08));
+        cairo_fill(cr);
+        break;
+      }
+      case kIce:
+        ellipse(cr, px, py, size * 4, size * 2);
+        setColor(cr, w.soilGrain, 0.45);
+        cairo_fill(cr);
+        setColor(cr, rgb(240, 248, 255), 0.9);
+        cairo_arc(cr, px - size, py - size * 1.5, 0.7, 0, 2 * kPi);
+        cairo_fill(cr);
+        break;
+      default:
+        break;
+      }
+    });
+  }
+}
+
+static void feature(cairo_t *cr, const sWorld &w, EEarthFeature kind, CRandom &random) {
+  double x = random.range(17, 31), y = random.range(18, 30);
+  switch (kind) {
+  case kEarthStone:
+    pebble(cr, x, y, 6.5, mix(w.soilBit, rgb(150, 146, 140), 0.5));
+    pebble(cr, x + 9, y + 8, 3, mix(w.soilBit, rgb(150, 146, 140), 0.3));
+    break;
+  case kEarthRoots: {
+    const double a[6] = {-6, 4, 6, 8, -2, 18};
+    const double b[6] = {5, 2, 10, 9, 14, 6};
+    root(cr, x - 10, y - 14, a, w.soilGrain, 2.2);
+    root(cr, x - 6, y - 2, b, w.soilGrain, 1.6);
+    break;
+  }
+  case kEarthBone: {
+    const sShades bone = {rgb(176, 164, 136), rgb(228, 218, 192), rgb(252, 248, 236),
+                          rgb(120, 106, 80)};
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, -0.5);
+    cairo_rectangle(cr, -8, -1.6, 16, 3.2);
+    for (int side = -1; side <= 1; side += 2) {
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, side * 8.5, -1.8, 2.4, 0, 2 * kPi);
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, side * 8.5, 1.8, 2.4, 0, 2 * kPi);
+    }
+    shadeVolume(cr, bone, -11, -4, 22, 8, 0.8);
+    cairo_restore(cr);
+    break;
+  }
+  case kEarthTrinket: {
+    // A buried thing of the world: a gear, a fossil shell, a pot shard, a fish...
+    sShades s = shadesOf(w.soilBit);
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    if (w.kind == kMetal || w.kind == kSpace) {
+      for (int t = 0; t < 8; t++) {
+        cairo_save(cr);
+        cairo_rotate(cr, t * kPi / 4);
+        cairo_rectangle(cr, -1.8, -7.5, 3.6, 4);
+        cairo_restore(cr);
+      }
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, 0, 0, 5.5, 0, 2 * kPi);
+      shadeVolume(cr, s, -7, -7, 14, 14, 0.7);
+      cairo_arc(cr, 0, 0, 2, 0, 2 * kPi);
+      setColor(cr, darker(w.soil, 0.4));
+      cairo_fill(cr);
+    } else if (w.kind == kJungle || w.kind == kIce) {
+      // A fossil shell, or a fish caught in the frozen ground.
+      if (w.kind == kJungle) {
+        cairo_arc(cr, 0, 0, 6.5, 0, 2 * kPi);
+        shadeVolume(cr, s, -6.5, -6.5, 13, 13, 0.7);
+        cairo_new_path(cr);
+        for (double t = 0; t < 4 * kPi; t += 0.25)
+          cairo_line_to(cr, std::cos(t) * t * 0.5, std::sin(t) * t * 0.5);
+        setColor(cr, darker(w.soilBit, 0.45));
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+      } else {
+        ellipse(cr, 0, 0, 7, 3.5);
+        cairo_move_to(cr, 6, 0);
+        cairo_line_to(cr, 11, -4);
+        cairo_line_to(cr, 11, 4);
+        cairo_close_path(cr);
+        shadeVolume(cr, shadesOf(rgb(236, 150, 90)), -7, -4, 18, 8, 0.7);
+        cairo_arc(cr, -4, -0.8, 1, 0, 2 * kPi);
+        setColor(cr, rgb(30, 30, 40));
+        cairo_fill(cr);
+      }
+    } else {
+      cairo_move_to(cr, -8, -3);
+      cairo_curve_to(cr, -4, -7, 4, -7, 8, -3);
+      cairo_line_to(cr, 5, 5);
+      cairo_line_to(cr, -6, 4);
+      cairo_close_path(cr);
+      shadeVolume(cr, s, -8, -7, 16, 12, 0.7);
+      setColor(cr, w.accent, 0.8);
+      cairo_set_line_width(cr, 1.2);
+      cairo_move_to(cr, -6, -2);
+      cairo_curve_to(cr, -2, -4.5, 2, -4.5, 6, -2);
+      cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+    break;
+  }
+  default:
+    break;
+  }
+}
+
+void drawWorldEarth(cairo_t *cr, const sWorld &world, uint32_t seed, EEarthFeature kind) {
+  cairo_save(cr);
+  cairo_rectangle(cr, 0, 0, kCell, kCell);
+  cairo_clip(cr);
+  setColor(cr, world.soil);
+  cairo_paint(cr);
+  // Every cell shares the same base texture, so any two earth cells join.
+  CRandom base(7 + world.kind);
+  grains(cr, world, base);
+  details(cr, world, base);
+  CRandom random(seed);
+  feature(cr, world, kind, random);
+  cairo_restore(cr);
+}
+
+// The rim line of an exposed side: a gentle wave inset from the cell edge.
+static double rimDepth(double u, uint32_t seed) {
+  return 5 + 1.6 * std::sin(u * 0.37 + seed) + 0.9 * std::sin(u * 0.91 + seed * 2.0);
+}
+
+void drawEarthPatch(cairo_t *cr, const sWorld &world, uint32_t seed, int edges) {
+  // The soil's outline: a square whose exposed sides are pulled in along the rim.
+  const int steps = 24;
+  cairo_new_path(cr);
+  for (int side = 0; side < 4; side++) {
+    for (int i = 0; i < steps; i++) {
+      double u = kCell * i / steps, x, y;
+      // Walk clockwise: top left to right, right top to bottom, bottom, left.
+      int bit = side == 0 ? kEdgeTop : side == 1 ? kEdgeRight : side == 2 ? kEdgeBottom : kEdgeLeft;
+      double d = (edges & bit) ? rimDepth(u, seed + side) : -2;
+      if (side == 0)
+        x = u, y = d;
+      else if (side == 1)
+        x = kCell - d, y = u;
+      else if (side == 2)
+        x = kCell - u, y = kCell - d;
+      else
+        x = d, y = kCell - u;
+      // Round the corner between two exposed sides.
+      int prevBit = side == 0   ? kEdgeLeft
+                    : side == 1 ? kEdgeTop
+                    : side == 2 ? kEdgeRight
+                                : kEdgeBottom;
+      if ((edges & bit) && (edges & prevBit) && i < 4) continue;
+      if (i == 0) {
+        if (side == 0)
+          cairo_move_to(cr, x, y);
+        else
+          cairo_line_to(cr, x, y);
+      } else {
+        cairo_line_to(cr, x, y);
+      }
+    }
+  }
+  cairo_close_path(cr);
+  cairo_path_t *shape = cairo_copy_path(cr);
+  cairo_new_path(cr);
+  cairo_save(cr);
+  cairo_append_path(cr, shape);
+  cairo_clip(cr);
+  drawWorldEarth(cr, world, seed, kEarthPlain);
+  // A dark rim all round, and grass, frost or a lighter crust along the top.
+  cairo_restore(cr);
+  cairo_append_path(cr, shape);
+  setColor(cr, darker(world.soil, 0.5));
+  cairo_set_line_width(cr, 1.6);
+  cairo_stroke(cr);
+  if (edges & kEdgeTop) {
+    cairo_save(cr);
+    cairo_append_path(cr, shape);
+    cairo_clip(cr);
+    cairo_rectangle(cr, 0, 0, kCell, 14);
+    cairo_clip(cr);
+    sColor rim = world.kind == kJungle   ? rgb(86, 160, 54)
+                 : world.kind == kIce    ? rgb(240, 248, 255)
+                 : world.kind == kCircus ? rgb(236, 206, 120)
+                                         : lighter(world.soil, 0.35);
+    cairo_append_path(cr, shape);
+    setColor(cr, rim);
+    cairo_set_line_width(cr, world.kind == kJungle || world.kind == kIce ? 6 : 3);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+  }
+  cairo_path_destroy(shape);
+}
