@@ -24,6 +24,7 @@ static const sStep kSteps[] = {
     {"the configuration file", makeConfigFile},
     {"the welcome picture", makeWelcomePicture},
     {"the window icon", makeWindowIcon},
+    {"the desktop icons", makeDesktopIcons},
     {"the welcome dialog", makeWelcomeDialog},
     {"the block sheets", makeBlockSheets},
     {"the eating and lava masks", makeMasks},

@@ -12,6 +12,9 @@ bool makeConfigFile(COutput &out, const CFonts &fonts);
 bool makeWelcomePicture(COutput &out, const CFonts &fonts);
 // data/intro/icon.bmp: the hero's head on the transparent colour, 48 x 48.
 bool makeWindowIcon(COutput &out, const CFonts &fonts);
+// icons/<size>x<size>/apps/pebbrin.png: the desktop's icons, 16 to 256 pixels,
+// each drawn at its size (installed into the hicolor theme).
+bool makeDesktopIcons(COutput &out, const CFonts &fonts);
 // data/intro/welcomedlg.bmp: the welcome dialog's face, buttons and check box.
 bool makeWelcomeDialog(COutput &out, const CFonts &fonts);
 // data/niveaux/<world>.bmp: the six block sheets, 768 x 528, keyed.
