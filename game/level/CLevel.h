@@ -245,7 +245,7 @@ public:
   // Removes the lava that has spread; the map's lava stays.
   void resetLava();
 
-  // Block rules: questions (CLevel_rules.cpp).
+  // Block rules: questions (CLevel_cells.cpp).
   // A rock, a diamond or lava.
   bool isKillingBloc(int32_t bx, int32_t by);
   // The block of the cell touches a 48-pixel object at level pixels (objetX, objetY).

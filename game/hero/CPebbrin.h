@@ -99,7 +99,7 @@ public:
   void loadSurfaces();
   void freeSurfaces();
 
-  // --- High-score name entry (CPebbrin_highscore.cpp) ---
+  // --- High-score name entry (CPebbrin_nameentry.cpp) ---
   // True when the score of the game just lost enters the table.
   bool isHighScore();
   void loadHighscorePanel();
