@@ -154,6 +154,9 @@ struct sSuperBloc {
   bool explosable;
 };
 
+// Makes the cell a cleared one: all zero but passable (CLevel_celltype.cpp).
+void clearCell(sSuperBloc *cell);
+
 // State of the level world that lives outside any one level, gathered so it
 // can be reset and copied with the rest of a game.
 struct sLevelModuleState {
@@ -219,33 +222,41 @@ public:
   // World tick (CLevel_tick.cpp).
   // One frame: puzzle check, clock, then every cell.
   void AnimateLevel();
+
+  // Falling and slipping blocks (CLevel_fall.cpp).
   // The hero stands on (x, y); true when a resting rock or diamond is above him.
   bool setPebbrinPos(int32_t x, int32_t y);
-  // Starts opening the first exit door, column by column from the bottom row up.
-  void OpenDoor();
-
-  // Block rules: motion (CLevel_push.cpp).
   // Starts the slip of a resting block off a rock or diamond below, left first.
   void CanRockSlip(int32_t x, int32_t y);
   void CanDiamondSlip(int32_t x, int32_t y);
+
+  // Pushing (CLevel_push.cpp).
   // Whether the block can move one cell sideways (direction -1 or +1); with
   // pushit, starts the move.
   bool isPushableRock(int32_t bx, int32_t by, int32_t direction, bool pushit);
   bool isPushableDiamond(int32_t bx, int32_t by, int32_t direction, bool pushit);
 
-  // Block rules: changing a cell (CLevel_eat.cpp).
+  // Eating and collecting (CLevel_eat.cpp).
   // The eater moving by (dx, dy) eats the cell; answers its eat value, 0 when refused.
   int32_t eatBloc(int32_t bx, int32_t by, int32_t dx, int32_t dy, bool fromPebbrin);
   // The same for a neighbour eaten or pushed without moving.
   int32_t budEatBloc(int32_t bx, int32_t by, int32_t dx, int32_t dy, bool fromPebbrin);
+
+  // Changing a cell's kind (CLevel_celltype.cpp).
   // Turns the cell into an empty cell, a diamond, a lit bomb or a reserved cell.
   bool setBlocType(int32_t bx, int32_t by, int32_t newType);
-  // Gives the puzzle reward and opens the door when every target plate carries a rock.
-  void openEnigmoDoor();
+
+  // Lava (CLevel_lava.cpp).
   // Removes the lava that has spread; the map's lava stays.
   void resetLava();
 
-  // Block rules: questions (CLevel_cells.cpp).
+  // Doors (CLevel_doors.cpp).
+  // Starts opening the first exit door, column by column from the bottom row up.
+  void OpenDoor();
+  // Gives the puzzle reward and opens the door when every target plate carries a rock.
+  void openEnigmoDoor();
+
+  // Questions about one cell (CLevel_cells.cpp).
   // A rock, a diamond or lava.
   bool isKillingBloc(int32_t bx, int32_t by);
   // The block of the cell touches a 48-pixel object at level pixels (objetX, objetY).
@@ -368,14 +379,14 @@ public:
 
 private:
   void animateCell(int32_t x, int32_t y);
+  void stepAnimation(int32_t x, int32_t y, sSuperBloc *p);
   void fallRock(int32_t x, int32_t y, sSuperBloc *p);
   void fallDiamond(int32_t x, int32_t y, sSuperBloc *p);
   void slideBlock(int32_t x, int32_t y, sSuperBloc *p);
-  void stepAnimation(int32_t x, int32_t y, sSuperBloc *p);
+  bool slipOff(int32_t x, int32_t y, int32_t direction, bool diamond);
   void spreadLava(int32_t x, int32_t y, sSuperBloc *lava);
   void setUpCell(int32_t x, int32_t y, int32_t id, sSuperBloc *cell, char *title);
   void setSpriteRect(sSuperBloc *cell, int32_t sprite);
-  bool slipOff(int32_t x, int32_t y, int32_t direction, bool diamond);
   void releaseTarget(sSuperBloc *cell);
   void startEatenCell(sSuperBloc *cell, int32_t dx, int32_t dy);
   void startCollectedDiamond(sSuperBloc *cell);

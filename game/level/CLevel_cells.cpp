@@ -1,5 +1,6 @@
-// Block rules: the questions the hero, the monsters and the explosions ask
-// about one cell. Outside the grid every answer is the neutral one.
+// Questions about one cell, as the hero, the monsters and the explosions ask
+// them: where it is, what it holds, whether it may be entered or eaten, and
+// whether a block touches a body. Outside the grid every answer is the neutral one.
 #include "CLevel.h"
 
 sSuperBloc *CLevel::cellAt(int32_t x, int32_t y) {

@@ -1,5 +1,6 @@
-// Block rules: sideways motion. A push or a slip reserves the target cell and
-// sets the block's speed; the tick carries it on until it arrives.
+// Pushing a rock or a diamond one cell sideways: a push reserves the target
+// cell and sets the block's speed; the tick carries it on until it arrives
+// (CLevel_fall.cpp).
 #include "CLevel.h"
 
 #include "preferences.h"
@@ -43,47 +44,4 @@ bool CLevel::isPushableDiamond(int32_t bx, int32_t by, int32_t direction, bool p
     target->type = BLOC_RESERVED;
   }
   return true;
-}
-
-namespace {
-
-bool isAtRest(const sSuperBloc *cell) {
-  return cell->speedx == 0 && cell->speedy == 0;
-}
-
-bool isRockOrDiamond(const sSuperBloc *cell) {
-  return cell->type == BLOC_ROCK || cell->type == BLOC_DIAMOND;
-}
-
-} // namespace
-
-// Starts the slip of the block at (x, y) towards direction when the target
-// and the cell below it are free; true when it started.
-bool CLevel::slipOff(int32_t x, int32_t y, int32_t direction, bool diamond) {
-  sSuperBloc *block = cellAt(x, y);
-  const sSuperBloc *landing = cellAt(x + direction, y + 1);
-  if (!block || !landing || landing->id != 0) return false;
-  if (diamond) {
-    if (!isAtRest(landing) || !isPushableDiamond(x, y, direction, false)) return false;
-    isPushableDiamond(x, y, direction, true);
-    block->speedx *= 2;
-    return true;
-  }
-  if (!isPushableRock(x, y, direction, false)) return false;
-  isPushableRock(x, y, direction, true);
-  block->speedx *= 2;
-  block->slipping = 1;
-  return true;
-}
-
-void CLevel::CanRockSlip(int32_t x, int32_t y) {
-  const sSuperBloc *below = cellAt(x, y + 1);
-  if (!below || !isRockOrDiamond(below)) return;
-  if (!slipOff(x, y, -1, false)) slipOff(x, y, 1, false);
-}
-
-void CLevel::CanDiamondSlip(int32_t x, int32_t y) {
-  const sSuperBloc *below = cellAt(x, y + 1);
-  if (!below || !isRockOrDiamond(below) || !isAtRest(below)) return;
-  if (!slipOff(x, y, -1, true)) slipOff(x, y, 1, true);
 }

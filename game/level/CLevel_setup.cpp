@@ -30,11 +30,6 @@ void appendTitle(char *title, const char *text) {
   if (strlen(title) + strlen(text) < kTitleSize) strcat(title, text);
 }
 
-void clearCell(sSuperBloc *cell) {
-  *cell = sSuperBloc();
-  cell->passable = true;
-}
-
 int32_t monsterOf(EMapKind kind) {
   switch (kind) {
   case MAPKIND_RAT:
