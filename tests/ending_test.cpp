@@ -9,8 +9,8 @@
 #include "KSound.h"
 #include "KWindow.h"
 #include "draw_fixture.h"
+#include "ending.h"
 #include "game.h"
-#include "menus.h"
 #include "preferences.h"
 #include "sounds.h"
 

@@ -9,6 +9,7 @@
 #include "KWindow.h"
 #include "draw_fixture.h"
 #include "game.h"
+#include "tally.h"
 
 #include <gtest/gtest.h>
 

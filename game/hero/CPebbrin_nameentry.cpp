@@ -6,6 +6,7 @@
 #include "KGraphic.h"
 #include "KInput.h"
 #include "KMiscTools.h"
+#include "glyphtables.h"
 #include "highscores.h"
 #include "preferences.h"
 

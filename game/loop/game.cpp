@@ -9,10 +9,12 @@
 #include "KInput.h"
 #include "KSound.h"
 #include "KWindow.h"
+#include "ending.h"
 #include "keys.h"
-#include "menus.h"
 #include "preferences.h"
+#include "progress.h"
 #include "sounds.h"
+#include "tally.h"
 
 int32_t gLevel = 1;
 int32_t gCurrentLevel = 1;

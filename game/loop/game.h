@@ -1,19 +1,18 @@
-// The game loop and the player's progress through the levels.
+// The game loop: a game played frame by frame, and the level it is at.
 #pragma once
 
 #include <cstdint>
 
 extern int32_t gLevel;        // the normal level being played or last left, 1 to 100
-extern int32_t availLevel;    // the furthest normal level reached, 1 to 100
 extern int32_t gCurrentLevel; // the level the level selection shows
 
 // How a game run by startGame ended its last level.
 struct sLevelOutcome {
-  int32_t level;     // the normal level's number
-  char type;         // 'L', 'S' (secret) or 'E' (puzzle)
-  bool finished;     // left through the exit or a door
-  const char *how;   // "exit", "secret door", "enigmo door", "died", "escape", "quit"
-  long frames;       // frames played in that level
+  int32_t level;   // the normal level's number
+  char type;       // 'L', 'S' (secret) or 'E' (puzzle)
+  bool finished;   // left through the exit or a door
+  const char *how; // "exit", "secret door", "enigmo door", "died", "escape", "quit"
+  long frames;     // frames played in that level
   int32_t score, lives, timeLeft;
   int32_t heroX, heroY; // the hero's cell
 };
@@ -50,10 +49,3 @@ sLevelOutcome playGame(const sGameSettings &settings);
 void readHardModeChord();
 // Waits for P to be pressed again (or the window to close); nothing moves meanwhile.
 void doThePause();
-// Records a level reached, when it is further than any before.
-void saveMaxLevel(int32_t level);
-// Reads the furthest level reached and the level the selection starts with.
-void loadMaxLevel();
-
-// The level-end tally: counts the level's bonuses into the score.
-void ShowDecomptePanel(int32_t mode);

@@ -9,9 +9,12 @@
 #include "KSound.h"
 #include "KWindow.h"
 #include "Welcome.h"
+#include "fullscreen.h"
 #include "game.h"
+#include "highscores.h"
 #include "menus.h"
 #include "preferences.h"
+#include "progress.h"
 #include "sounds.h"
 
 #include <cerrno>
@@ -52,8 +55,8 @@ struct sRunOptions {
   bool windowed = true;
   const char *replay = nullptr;
   const char *record = nullptr;
-  long level = 0;        // --level: a direct start, 0 for the menu
-  char levelType = 'L';  // --secret 'S', --puzzle 'E'
+  long level = 0;       // --level: a direct start, 0 for the menu
+  char levelType = 'L'; // --secret 'S', --puzzle 'E'
 };
 
 // The largest window factor taken: far beyond any display, and small enough
@@ -101,8 +104,10 @@ int parseArguments(int argc, char **argv, sRunOptions *options) {
       const long maximum = strcmp(arg, "--scale") == 0 ? kMaxWindowScale : LONG_MAX;
       if (!value || !parseNumber(value, 1, maximum, &n))
         return usageError("expected a number after", arg);
-      if (strcmp(arg, "--frames") == 0) KWindow::setFrameLimit(n);
-      else KWindow::setWindowScale((int)n);
+      if (strcmp(arg, "--frames") == 0)
+        KWindow::setFrameLimit(n);
+      else
+        KWindow::setWindowScale((int)n);
       i++;
     } else if (strcmp(arg, "--level") == 0) {
       if (!value || !parseNumber(value, 1, 100, &n))
@@ -123,10 +128,14 @@ int parseArguments(int argc, char **argv, sRunOptions *options) {
     } else if (strcmp(arg, "--record") == 0 || strcmp(arg, "--replay") == 0 ||
                strcmp(arg, "--data") == 0 || strcmp(arg, "--save-dir") == 0) {
       if (!value || !*value) return usageError("expected a file or folder after", arg);
-      if (strcmp(arg, "--record") == 0) options->record = value;
-      else if (strcmp(arg, "--replay") == 0) options->replay = value;
-      else if (strcmp(arg, "--data") == 0) KMiscTools::setDataFolder(value);
-      else KSaveFile::setSaveFolder(value);
+      if (strcmp(arg, "--record") == 0)
+        options->record = value;
+      else if (strcmp(arg, "--replay") == 0)
+        options->replay = value;
+      else if (strcmp(arg, "--data") == 0)
+        KMiscTools::setDataFolder(value);
+      else
+        KSaveFile::setSaveFolder(value);
       i++;
     } else {
       return usageError("unknown option", arg);
@@ -232,8 +241,10 @@ int pebbrinMain(int argc, char **argv) {
   KInput::hidePointer();
 
   int result = 0;
-  if (options.level > 0) result = playDirectly(options);
-  else doMenu();
+  if (options.level > 0)
+    result = playDirectly(options);
+  else
+    doMenu();
 
   freeMenu();
   saveHighscores();

@@ -1,9 +1,6 @@
 // The player's preferences, kept between runs in "preferences.raw".
 #pragma once
 
-// The high-score table is the other record kept between runs.
-#include "highscores.h"
-
 #include <cstdint>
 
 // In the file, 16 bytes in this order (numbers little-endian, detail 0 or 1).

@@ -1,8 +1,9 @@
 // The player's progress: the furthest normal level reached, kept in
 // "availvl.raw" as one signed 32-bit little-endian number.
-#include "game.h"
+#include "progress.h"
 
 #include "KSaveFile.h"
+#include "game.h"
 #include "preferences.h"
 
 #include <cstring>

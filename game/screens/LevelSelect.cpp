@@ -14,6 +14,7 @@
 #include "KWindow.h"
 #include "game.h"
 #include "preferences.h"
+#include "progress.h"
 #include "sounds.h"
 
 #include <cstdio>

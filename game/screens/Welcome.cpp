@@ -5,15 +5,12 @@
 #include "KGraphic.h"
 #include "KInput.h"
 #include "KMiscTools.h"
-#include "KSaveFile.h"
+#include "fullscreen.h"
 
 #include <cstdint>
 
-bool isWindowed = true;
-
 namespace {
 
-const char *const kStateFile = "fullscreen.stt";
 const int kDialogWidth = 400;
 const int kDialogHeight = 250;
 const int kPictureX = 12, kPictureY = 12;
@@ -36,13 +33,18 @@ const int kCheckFocusedX = 200;
 
 EWelcomeAction activate(sWelcomeDialog *dialog, int control) {
   switch (control) {
-  case WELCOME_CHECKBOX: dialog->fullScreenChecked = !dialog->fullScreenChecked; break;
-  case WELCOME_HELP: return WELCOME_ACTION_HELP;
-  case WELCOME_QUIT: return WELCOME_ACTION_QUIT;
+  case WELCOME_CHECKBOX:
+    dialog->fullScreenChecked = !dialog->fullScreenChecked;
+    break;
+  case WELCOME_HELP:
+    return WELCOME_ACTION_HELP;
+  case WELCOME_QUIT:
+    return WELCOME_ACTION_QUIT;
   case WELCOME_OK:
     isWindowed = !dialog->fullScreenChecked;
     return WELCOME_ACTION_OK;
-  default: break;
+  default:
+    break;
   }
   return WELCOME_ACTION_NONE;
 }
@@ -53,16 +55,24 @@ void moveFocus(sWelcomeDialog *dialog, int by) {
 
 EWelcomeAction handleKey(sWelcomeDialog *dialog, int key, bool shift) {
   switch (key) {
-  case K_VK_TAB: moveFocus(dialog, shift ? -1 : 1); break;
+  case K_VK_TAB:
+    moveFocus(dialog, shift ? -1 : 1);
+    break;
   case K_VK_LEFT:
-  case K_VK_UP: moveFocus(dialog, -1); break;
+  case K_VK_UP:
+    moveFocus(dialog, -1);
+    break;
   case K_VK_RIGHT:
-  case K_VK_DOWN: moveFocus(dialog, 1); break;
-  case K_VK_SPACE: return activate(dialog, dialog->focus);
+  case K_VK_DOWN:
+    moveFocus(dialog, 1);
+    break;
+  case K_VK_SPACE:
+    return activate(dialog, dialog->focus);
   case K_VK_RETURN:
     // Return presses the focused button; on the check box it means "Ok".
     return activate(dialog, dialog->focus == WELCOME_CHECKBOX ? WELCOME_OK : dialog->focus);
-  default: break; // Escape does not close the dialog
+  default:
+    break; // Escape does not close the dialog
   }
   return WELCOME_ACTION_NONE;
 }
@@ -86,7 +96,9 @@ int welcomeControlAt(int x, int y) {
 
 EWelcomeAction welcomeHandleEvent(sWelcomeDialog *dialog, const sDialogEvent &event) {
   switch (event.type) {
-  case DIALOG_EVENT_MOUSE_MOVE: dialog->hover = welcomeControlAt(event.x, event.y); break;
+  case DIALOG_EVENT_MOUSE_MOVE:
+    dialog->hover = welcomeControlAt(event.x, event.y);
+    break;
   case DIALOG_EVENT_MOUSE_DOWN:
     dialog->hover = dialog->pressed = welcomeControlAt(event.x, event.y);
     if (dialog->pressed != WELCOME_NO_CONTROL) dialog->focus = dialog->pressed;
@@ -99,10 +111,13 @@ EWelcomeAction welcomeHandleEvent(sWelcomeDialog *dialog, const sDialogEvent &ev
     if (control != WELCOME_NO_CONTROL && control == pressed) return activate(dialog, control);
     break;
   }
-  case DIALOG_EVENT_KEY_DOWN: return handleKey(dialog, event.key, event.shift);
+  case DIALOG_EVENT_KEY_DOWN:
+    return handleKey(dialog, event.key, event.shift);
   // Closing the window is taken as "Quit", which keeps the stored choice.
-  case DIALOG_EVENT_CLOSE: return WELCOME_ACTION_QUIT;
-  default: break;
+  case DIALOG_EVENT_CLOSE:
+    return WELCOME_ACTION_QUIT;
+  default:
+    break;
   }
   return WELCOME_ACTION_NONE;
 }
@@ -121,24 +136,18 @@ void welcomeDraw(const sWelcomeDialog &dialog, KGraphic *face, KGraphic *picture
   for (int i = WELCOME_HELP; i <= WELCOME_OK; i++) {
     const sControlRect &r = kControls[i];
     int row = kButtonRowNormal;
-    if (dialog.pressed == i && dialog.hover == i) row = kButtonRowPressed;
-    else if (dialog.focus == i || dialog.hover == i) row = kButtonRowFocused;
+    if (dialog.pressed == i && dialog.hover == i)
+      row = kButtonRowPressed;
+    else if (dialog.focus == i || dialog.hover == i)
+      row = kButtonRowFocused;
     int sx = (i - WELCOME_HELP) * r.w;
     face->blitRect(sx, row, sx + r.w, row + r.h, r.x, r.y);
   }
 }
 
-void loadFullScreenState() {
-  uint8_t value = 0;
-  if (KSaveFile::read(kStateFile, &value, 1) == 1) isWindowed = value != 0;
+void ShowHelp() {
+  KMiscTools::launchURL(KMiscTools::makeFilePath("data\\help\\index.html"), true);
 }
-
-void saveFullScreenState() {
-  uint8_t value = isWindowed ? 1 : 0;
-  KSaveFile::write(kStateFile, &value, 1);
-}
-
-void ShowHelp() { KMiscTools::launchURL(KMiscTools::makeFilePath("data\\help\\index.html"), true); }
 
 bool ShowWelcomeDialog() {
   loadFullScreenState();

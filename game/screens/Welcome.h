@@ -1,12 +1,10 @@
 // The welcome dialog: before the game window opens, the player chooses to
 // play in a window or full screen, reads the help, or quits. The full-screen
-// choice is remembered in "fullscreen.stt".
+// choice is remembered in "fullscreen.stt" (fullscreen.h).
 #pragma once
 
 struct sDialogEvent;
 class KGraphic;
-
-extern bool isWindowed; // the game runs in a window (true) or full screen
 
 // The dialog's controls, in keyboard focus order.
 enum EWelcomeControl {
@@ -19,7 +17,12 @@ enum EWelcomeControl {
 };
 
 // What an event asks of the dialog.
-enum EWelcomeAction { WELCOME_ACTION_NONE, WELCOME_ACTION_HELP, WELCOME_ACTION_QUIT, WELCOME_ACTION_OK };
+enum EWelcomeAction {
+  WELCOME_ACTION_NONE,
+  WELCOME_ACTION_HELP,
+  WELCOME_ACTION_QUIT,
+  WELCOME_ACTION_OK
+};
 
 struct sWelcomeDialog {
   int focus;   // the control with the keyboard focus
@@ -30,8 +33,6 @@ struct sWelcomeDialog {
 
 // Runs the dialog; false when the player chose "Quit".
 bool ShowWelcomeDialog();
-void loadFullScreenState();
-void saveFullScreenState();
 // Opens the help page in the browser.
 void ShowHelp();
 

@@ -1,7 +1,7 @@
 // The ending after the last level: over the frozen last frame, the
 // congratulation picture slides in from the left to the middle of the screen
 // and stays there until Space or Return.
-#include "menus.h"
+#include "ending.h"
 
 #include "CLevel.h"
 #include "KGraphic.h"
@@ -20,7 +20,6 @@ const int32_t kScreenHeight = 480;
 const int32_t kStartX = -300;
 const int32_t kStepX = 10;
 const int32_t kPanelY = 100;
-
 
 } // namespace
 

@@ -1,10 +1,10 @@
-// The high-score screen of the main menu, and the glyph tables of the
-// high-score fonts.
-#include "glyphtables.h"
-#include "highscores.h"
+// The high-score screen of the main menu: each entry's name and score on its row.
+#include "highscore_screen.h"
 
 #include "KGraphic.h"
 #include "KInput.h"
+#include "KText.h"
+#include "highscores.h"
 
 #include <cstdio>
 
@@ -17,18 +17,6 @@ const int32_t kNameX = 280;      // names start here
 const int32_t kScoreRight = 245; // scores end here
 
 } // namespace
-
-void fillHighScoreLetters(KFont *table) {
-  // The alphabet's letters lie 30 pixels apart, 29 by 32 pixels each.
-  for (int n = 0; n < 26; n++) {
-    const short x = static_cast<short>(30 * n);
-    table[n] =
-        KFont{static_cast<signed char>('A' + n), x, 0, static_cast<short>(x + 29), 32, 29, 32};
-    table[26 + n] = table[n];
-    table[26 + n]._c = static_cast<signed char>('a' + n);
-  }
-  table[52] = KFont{0, 0, 0, 0, 0, 0, 0};
-}
 
 bool displayHighScores(KGraphic *frame, KText *letters, KText *digits) {
   if (frame) frame->blitRect(1, 0, frame->_imageWidth, frame->_imageHeight, 0, kFrameY);

@@ -16,8 +16,9 @@
 #include "LevelSelect.h"
 #include "game.h"
 #include "glyphtables.h"
-#include "highscores.h"
+#include "highscore_screen.h"
 #include "keys.h"
+#include "progress.h"
 #include "sounds.h"
 
 #include <cstdint>

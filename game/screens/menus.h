@@ -46,6 +46,3 @@ void freeMenuOptions();
 bool loadControls();
 void displayControls();
 void freeControls();
-
-// The ending screen after the last level.
-void showTheEnd();

@@ -1,7 +1,7 @@
 // The level-end tally: over the frozen last frame of the level, the two
 // halves of the panel slide in from the sides, then the time left, the
 // diamonds beyond the quota and the monsters killed are counted into the score.
-#include "game.h"
+#include "tally.h"
 #include "glyphtables.h"
 #include "pictures.h"
 

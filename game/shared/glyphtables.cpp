@@ -1,3 +1,4 @@
+// The digit tables of the fonts, and the high-score letters' table.
 #include "glyphtables.h"
 
 KFont kPanelNumbers[] = {
@@ -47,3 +48,15 @@ const sGlyphTable kDigitTables[] = {
     {"data\\interface\\hiscorenum.bmp", highScoreDigits},
 };
 const int kDigitTableCount = sizeof(kDigitTables) / sizeof(kDigitTables[0]);
+
+void fillHighScoreLetters(KFont *table) {
+  // The alphabet's letters lie 30 pixels apart, 29 by 32 pixels each.
+  for (int n = 0; n < 26; n++) {
+    const short x = static_cast<short>(30 * n);
+    table[n] =
+        KFont{static_cast<signed char>('A' + n), x, 0, static_cast<short>(x + 29), 32, 29, 32};
+    table[26 + n] = table[n];
+    table[26 + n]._c = static_cast<signed char>('a' + n);
+  }
+  table[52] = KFont{0, 0, 0, 0, 0, 0, 0};
+}

@@ -1,5 +1,6 @@
-// The glyph tables of the game's bitmap digits: where each digit lies in its
-// font picture. Each table ends with a record whose character is 0.
+// The glyph tables of the game's bitmap fonts: where each digit, or each
+// letter of the high-score names, lies in its font picture. Each table ends
+// with a record whose character is 0.
 #pragma once
 
 #include "KText.h"
@@ -18,3 +19,8 @@ struct sGlyphTable {
 };
 extern const sGlyphTable kDigitTables[];
 extern const int kDigitTableCount;
+
+// Records filled in a letters' glyph table: A to Z, a to z and the end mark.
+const int kHighScoreLetterGlyphs = 53;
+// Fills a letters' table for "alphab.bmp"; a small letter uses its capital's picture.
+void fillHighScoreLetters(KFont *table);
