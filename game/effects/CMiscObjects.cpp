@@ -10,6 +10,7 @@
 #include "KMiscTools.h"
 #include "KSound.h"
 #include "KText.h"
+#include "grid.h"
 #include "preferences.h"
 #include "sounds.h"
 
@@ -60,8 +61,8 @@ void CMiscObjects::addExplo(float x, float y) {
   for (sExplo &e : explo) {
     if (e.alive) continue;
     e.alive = true;
-    e.x = x - 48;
-    e.y = y - 48;
+    e.x = x - kCell;
+    e.y = y - kCell;
     e.timer = 0;
     e.anim = 0;
     if (snd_explode) {
@@ -113,7 +114,7 @@ void CMiscObjects::display() {
     e.timer = 0;
     e.anim++;
     if (e.anim >= 5 && e.anim <= 15)
-      MorphRocks(static_cast<int32_t>(e.x / 48), static_cast<int32_t>(e.y / 48));
+      MorphRocks(static_cast<int32_t>(e.x / kCell), static_cast<int32_t>(e.y / kCell));
     if (e.anim > kExploLastFrame) {
       e.anim = 0;
       e.alive = false;

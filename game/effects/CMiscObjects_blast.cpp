@@ -6,6 +6,7 @@
 #include "CLevel.h"
 #include "CMonster.h"
 #include "CPebbrin.h"
+#include "grid.h"
 
 namespace {
 
@@ -20,7 +21,8 @@ void CMiscObjects::MorphRocks(int32_t x, int32_t y) {
     for (int32_t i = 0; i < CMonster::kPoolSize; i++) {
       sMonster *m = monsters->getMonsterPtr(i);
       if (!m || !m->alive) continue;
-      if (!inArea(static_cast<int32_t>(m->posX / 48), static_cast<int32_t>(m->posY / 48), x, y))
+      if (!inArea(static_cast<int32_t>(m->posX / kCell), static_cast<int32_t>(m->posY / kCell), x,
+                  y))
         continue;
       monsters->killMonster(m);
       // Each monster's own blast reaches further.
@@ -30,8 +32,8 @@ void CMiscObjects::MorphRocks(int32_t x, int32_t y) {
 
   if (!levelPtr) return;
   CLevel *level = levelPtr;
-  const int32_t heroX = bestiole ? bestiole->getX() / 48 : 0;
-  const int32_t heroY = bestiole ? bestiole->getY() / 48 : 0;
+  const int32_t heroX = bestiole ? bestiole->getX() / kCell : 0;
+  const int32_t heroY = bestiole ? bestiole->getY() / kCell : 0;
   for (int32_t cx = x; cx <= x + 2; cx++) {
     for (int32_t cy = y; cy <= y + 2; cy++) {
       if (bestiole && heroX == cx && heroY == cy && !bestiole->isPebbrinInvincible())

@@ -4,9 +4,10 @@
 // game, reached through `bestiole`.
 #pragma once
 
-#include <cstdint>
-
 #include "KText.h"
+#include "grid.h"
+
+#include <cstdint>
 
 class KGraphic;
 
@@ -81,8 +82,8 @@ public:
   int32_t getbombCount() { return _bombCount; }
   int32_t getCompassCount() { return _compassCount; }
   int32_t getKeyCount() { return _keyCount; }
-  float GetWidth() { return 48; }
-  float GetHeight() { return 48; }
+  float GetWidth() { return kCell; }
+  float GetHeight() { return kCell; }
 
   // --- Life, death and display (CPebbrin_life.cpp, CPebbrin_draw.cpp) ---
   // True when a block kills the hero now.

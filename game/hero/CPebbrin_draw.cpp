@@ -8,15 +8,14 @@
 
 namespace {
 
-const int32_t kSprite = 48;
 // Rows of the sprite sheet after the 16 poses.
 const int32_t kFlyingLifeRow = 16;
 const int32_t kShieldRow = 17;
 
 void drawSprite(KGraphic *sheet, int32_t frame, int32_t row, float x, float y) {
   if (!sheet) return;
-  sheet->blitAlphaRect(frame * kSprite, row * kSprite, frame * kSprite + kSprite,
-                       row * kSprite + kSprite, static_cast<int32_t>(x), static_cast<int32_t>(y));
+  sheet->blitAlphaRect(frame * kCell, row * kCell, frame * kCell + kCell, row * kCell + kCell,
+                       static_cast<int32_t>(x), static_cast<int32_t>(y));
 }
 
 // The poses at rest play at half the speed of the others.

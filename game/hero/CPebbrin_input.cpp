@@ -11,7 +11,6 @@
 
 namespace {
 
-const int32_t kCell = 48;
 const int32_t kMaxBombs = 9;
 // Frames at rest without input before the hero looks bored.
 const int32_t kBoredAfter = 400;

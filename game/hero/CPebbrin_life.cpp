@@ -7,8 +7,6 @@
 
 namespace {
 
-const int32_t kCell = 48;
-
 // A rock or diamond of a neighbouring cell whose box reaches into the hero's.
 bool isCrushing(const CPebbrin &hero, int32_t bx, int32_t by) {
   const int32_t type = levelPtr->getBlocType(bx, by);

@@ -8,6 +8,7 @@
 #include "KMiscTools.h"
 #include "glyphtables.h"
 #include "highscores.h"
+#include "pictures.h"
 #include "preferences.h"
 
 #include <cstdio>
@@ -80,9 +81,7 @@ bool CPebbrin::handleHighscorePanel() {
     }
   }
   if (_hiposX > kScreenWidth) return true;
-  if (surf_hipanel)
-    surf_hipanel->blitAlphaRect(0, 0, surf_hipanel->_imageWidth, surf_hipanel->_imageHeight,
-                                _hiposX, kPanelY);
+  drawWhole(surf_hipanel, _hiposX, kPanelY);
   int32_t &blink = heroModuleState.lettertimer;
   blink++;
   const bool cursorShown = blink <= kCursorShown;

@@ -3,6 +3,8 @@
 // whether a block touches a body. Outside the grid every answer is the neutral one.
 #include "CLevel.h"
 
+#include "grid.h"
+
 sSuperBloc *CLevel::cellAt(int32_t x, int32_t y) {
   if (!superBlocsPtr || x < 0 || y < 0 || x >= _blocXCount || y >= _blocYCount) return nullptr;
   return &superBlocsPtr[y * _blocXCount + x];
@@ -24,11 +26,11 @@ bool CLevel::isKillingBloc(int32_t bx, int32_t by) {
 bool CLevel::isOverlappingBloc(int32_t bx, int32_t by, int32_t objetX, int32_t objetY) {
   const sSuperBloc *cell = cellAt(bx, by);
   if (!cell) return false;
-  const int32_t x1 = static_cast<int32_t>(static_cast<float>(bx * 48) + cell->depx);
-  const int32_t y1 = static_cast<int32_t>(static_cast<float>(by * 48) + cell->depy);
+  const int32_t x1 = static_cast<int32_t>(static_cast<float>(bx * kCell) + cell->depx);
+  const int32_t y1 = static_cast<int32_t>(static_cast<float>(by * kCell) + cell->depy);
   // The object is shrunk by 2 pixels on every side, the block is not.
-  return RectOverlap(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x1 + 48),
-                     static_cast<float>(y1 + 48), static_cast<float>(objetX + 2),
+  return RectOverlap(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x1 + kCell),
+                     static_cast<float>(y1 + kCell), static_cast<float>(objetX + 2),
                      static_cast<float>(objetY + 2), static_cast<float>(objetX + 46),
                      static_cast<float>(objetY + 46));
 }
@@ -83,5 +85,5 @@ bool CLevel::isBlocZeroNotBusy(int32_t bx, int32_t by) {
 }
 
 int32_t CLevel::getLevelWidth() {
-  return _blocXCount * 48;
+  return _blocXCount * kCell;
 }

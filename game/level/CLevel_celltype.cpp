@@ -4,14 +4,7 @@
 #include "CLevel.h"
 
 #include "GameRandom.h"
-
-namespace {
-
-int32_t signOf(float v) {
-  return v > 0 ? 1 : (v < 0 ? -1 : 0);
-}
-
-} // namespace
+#include "grid.h"
 
 void clearCell(sSuperBloc *cell) {
   *cell = sSuperBloc();

@@ -4,6 +4,7 @@
 
 #include "CPebbrin.h"
 #include "KGraphic.h"
+#include "grid.h"
 #include "preferences.h"
 
 #include <algorithm>
@@ -71,8 +72,9 @@ void drawThroughMask(KGraphic *blocs, KGraphic *scratch, KGraphic *mask, int32_t
   if (!blocs || !scratch || !mask) return;
   blocs->blitRectToSurface(scratch, static_cast<int32_t>(cell->x1), static_cast<int32_t>(cell->y1),
                            static_cast<int32_t>(cell->x2), static_cast<int32_t>(cell->y2), 0, 0);
-  mask->blitAlphaRectBlue(scratch, column * 48, row * 48, column * 48 + 48, row * 48 + 48, 0, 0);
-  scratch->blitAlphaRect(0, 0, 48, 48, x, y);
+  mask->blitAlphaRectBlue(scratch, column * kCell, row * kCell, column * kCell + kCell,
+                          row * kCell + kCell, 0, 0);
+  scratch->blitAlphaRect(0, 0, kCell, kCell, x, y);
 }
 
 // The cells drawn this frame, and those that will cover their whole square
@@ -176,8 +178,8 @@ void drawTile(const CLevel &level, const sCells &cells, const sSuperBloc &b, int
 // The far background, at two thirds of the level's scroll, where the cells
 // will not cover it.
 void drawBackground(const CLevel &level, const sCells &cells) {
-  int32_t bgx = (2 * (level._curScrollX + 48)) / 3;
-  int32_t bgy = (2 * (level._curScrollY + 48)) / 3;
+  int32_t bgx = (2 * (level._curScrollX + kCell)) / 3;
+  int32_t bgy = (2 * (level._curScrollY + kCell)) / 3;
   int32_t tx = bgx / kBackTile, ty = bgy / kBackTile;
   if (tx <= 0) tx = bgx = 0;
   if (ty <= 0) ty = bgy = 0;
@@ -212,9 +214,9 @@ void CLevel::DisplayLevel(float heroX, float heroY, CPebbrin *hero) {
   if (bw <= 0 || bh <= 0) return;
   const int32_t hx = static_cast<int32_t>(heroX), hy = static_cast<int32_t>(heroY);
   const sAxis ax =
-      scrollAxis(hx, heroX, bw, _blocXCount, _screenWidth, (_screenWidth - 48) / 2 - 8);
+      scrollAxis(hx, heroX, bw, _blocXCount, _screenWidth, (_screenWidth - kCell) / 2 - 8);
   const sAxis ay =
-      scrollAxis(hy, heroY, bh, _blocYCount, _screenHeight, (_screenHeight - 48) / 2 + 14);
+      scrollAxis(hy, heroY, bh, _blocYCount, _screenHeight, (_screenHeight - kCell) / 2 + 14);
   _curScrollX = ax.start * bw + ax.rem;
   _curScrollY = ay.start * bh + ay.rem;
   if (hero) hero->SetHeroDisplayCoords(ax.hero, ay.hero);
@@ -249,7 +251,7 @@ void CLevel::DisplayLevel(float heroX, float heroY, CPebbrin *hero) {
         displayLavaBloc(cell, sx, sy);
       } else if (cell->type == BLOC_BOMB) {
         if (surf_bomb)
-          surf_bomb->blitAlphaRect(cell->anim * 48, 0, cell->anim * 48 + 48, 48, left,
+          surf_bomb->blitAlphaRect(cell->anim * kCell, 0, cell->anim * kCell + kCell, kCell, left,
                                    rowTop + kViewTop);
       } else {
         const int32_t x1 = static_cast<int32_t>(cell->x1), y1 = static_cast<int32_t>(cell->y1);
@@ -307,14 +309,15 @@ void CLevel::displayLavaBloc(sSuperBloc *superBlocPtr, int32_t x, int32_t y) {
 void CLevel::displayCompass() {
   if (!bestiole || bestiole->_compassCount < 1 || !surf_blocs) return;
   const int32_t cframe = getCompassFrame();
-  surf_blocs->blitAlphaRect(cframe, kCompassSheetY, cframe + 48, kCompassSheetY + 48, 592, 384);
+  surf_blocs->blitAlphaRect(cframe, kCompassSheetY, cframe + kCell, kCompassSheetY + kCell, 592,
+                            384);
 }
 
 int32_t CLevel::getCompassFrame() {
   sLevelDrawState &s = levelDrawState;
   if (++s.timerboussole > 1) {
     s.timerboussole = 0;
-    s.comptboussol += 48;
+    s.comptboussol += kCell;
     if (s.comptboussol >= 384) s.comptboussol = 0;
   }
   const int32_t heroX = bestiole ? bestiole->getX() : 0;

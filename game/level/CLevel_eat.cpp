@@ -4,6 +4,7 @@
 #include "CLevel.h"
 
 #include "CMiscObjects.h"
+#include "grid.h"
 
 void CLevel::startCollectedDiamond(sSuperBloc *cell) {
   releaseTarget(cell);
@@ -45,7 +46,7 @@ int32_t CLevel::eatBloc(int32_t bx, int32_t by, int32_t dx, int32_t dy, bool fro
     if (!fromPebbrin) return 0;
     startCollectedDiamond(cell);
     if (cmiscObjects)
-      cmiscObjects->addFifty(static_cast<float>(bx * 48 + 16), static_cast<float>(by * 48));
+      cmiscObjects->addFifty(static_cast<float>(bx * kCell + 16), static_cast<float>(by * kCell));
     if (--_diamondLeftToWin == 0) OpenDoor();
   } else if (ew == EAT_ROCK) {
     if (!fromPebbrin) return 0;
@@ -66,7 +67,7 @@ int32_t CLevel::budEatBloc(int32_t bx, int32_t by, int32_t dx, int32_t dy, bool 
     if (--_diamondLeftToWin == 0) OpenDoor();
     startCollectedDiamond(cell);
     if (cmiscObjects)
-      cmiscObjects->addFifty(static_cast<float>(bx * 48 + 16), static_cast<float>(by * 48));
+      cmiscObjects->addFifty(static_cast<float>(bx * kCell + 16), static_cast<float>(by * kCell));
   } else if (ew == EAT_ROCK) {
     if (!fromPebbrin) return 0;
     if (cell->speedx == 0) isPushableRock(bx, by, dx, true);

@@ -7,6 +7,7 @@
 
 #include "CMonster.h"
 #include "CPebbrin.h"
+#include "grid.h"
 #include "preferences.h"
 #include "sounds.h"
 
@@ -15,15 +16,11 @@
 namespace {
 
 const float kFallSpeed = 3.0f;
-const float kCellTravel = 48.0f;
+const float kCellTravel = static_cast<float>(kCell);
 const float kKillDepth = 5.0f;
 
 // Vertical hop of a slipping rock for each value of its slipping counter.
 const int32_t rndTable[10] = {0, -10, -4, -2, -6, -3, -7, -2, -4, -1};
-
-int32_t signOf(float v) {
-  return v > 0 ? 1 : (v < 0 ? -1 : 0);
-}
 
 bool isAtRest(const sSuperBloc *cell) {
   return cell->speedx == 0 && cell->speedy == 0;
@@ -49,8 +46,8 @@ void CLevel::fallRock(int32_t x, int32_t y, sSuperBloc *p) {
   if (p->speedy != 0) {
     p->depy += p->speedy;
     if (monsters)
-      monsters->thereIsArockHere(48 * x,
-                                 static_cast<int32_t>(static_cast<float>(48 * (y + 1)) + p->depy));
+      monsters->thereIsArockHere(
+          kCell * x, static_cast<int32_t>(static_cast<float>(kCell * (y + 1)) + p->depy));
     if (std::fabs(p->depy) == kCellTravel && below) {
       p->depy = 0;
       p->speedy = 0;
@@ -88,8 +85,8 @@ void CLevel::fallDiamond(int32_t x, int32_t y, sSuperBloc *p) {
   if (p->speedy != 0) {
     p->depy += p->speedy;
     if (monsters)
-      monsters->thereIsArockHere(48 * x,
-                                 static_cast<int32_t>(static_cast<float>(48 * (y + 1)) + p->depy));
+      monsters->thereIsArockHere(
+          kCell * x, static_cast<int32_t>(static_cast<float>(kCell * (y + 1)) + p->depy));
     if (std::fabs(p->depy) == kCellTravel && below) {
       p->depy = 0;
       p->speedy = 0;

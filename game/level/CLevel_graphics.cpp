@@ -5,6 +5,7 @@
 
 #include "KGraphic.h"
 #include "KText.h"
+#include "grid.h"
 
 #include <cctype>
 #include <cstdlib>
@@ -52,7 +53,7 @@ CLevel::CLevel()
       _normalTime(0), _levelIndex(0), numbersText(nullptr), _GameOvpanelPosX(0), _gameOverspeedX(0),
       _exitDoorX(0), _exitDoorY(0), _levelType(0) {
   loadSharedPictures();
-  SetBlocSize(48, 48);
+  SetBlocSize(kCell, kCell);
 }
 
 CLevel::~CLevel() {

@@ -10,6 +10,7 @@
 #include "KGraphic.h"
 #include "KIniReader.h"
 #include "KMiscTools.h"
+#include "grid.h"
 #include "main.h"
 
 #include <cstdio>
@@ -21,7 +22,7 @@ namespace {
 
 const uint32_t kMapIdentifier = 0x6D617064;
 const size_t kHeaderSize = 812;
-const size_t kCellSize = 12;
+const size_t kCellBytes = 12;
 const int32_t kMaxCellsPerSide = 4096;
 const int32_t kMaxCells = 1 << 22;
 const int32_t kBackBlocSize = 32;
@@ -78,14 +79,14 @@ bool isSensibleGrid(int32_t width, int32_t height) {
 
 // Reads the cells that the file holds; the others stay empty (id 0).
 void readCells(FILE *file, sBloc *cells, int32_t total) {
-  unsigned char buffer[kCellSize * 256];
+  unsigned char buffer[kCellBytes * 256];
   int32_t cell = 0;
   while (cell < total) {
     const size_t left = static_cast<size_t>(total - cell);
     const size_t wanted = left < 256 ? left : 256;
-    const size_t got = fread(buffer, kCellSize, wanted, file);
+    const size_t got = fread(buffer, kCellBytes, wanted, file);
     for (size_t i = 0; i < got; i++, cell++) {
-      const unsigned char *b = buffer + i * kCellSize;
+      const unsigned char *b = buffer + i * kCellBytes;
       cells[cell].selected = b[0] != 0;
       cells[cell].id = readInt32(b + 4);
       cells[cell].refCon = readInt32(b + 8);
@@ -166,8 +167,8 @@ bool CLevel::LoadLevel(int32_t levelIndex, char levelType, bool loadGraphics) {
   superBlocsPtr = runtime;
   _blocXCount = layer.blocXCount;
   _blocYCount = layer.blocYCount;
-  _blocWidth = 48;
-  _blocHeight = 48;
+  _blocWidth = kCell;
+  _blocHeight = kCell;
   _blocTotal = total;
 
   if (loadGraphics) {

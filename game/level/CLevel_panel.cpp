@@ -22,13 +22,6 @@ float middlePosition(int32_t viewWidth, const KGraphic *picture) {
   return (static_cast<float>(viewWidth) - picture->fimageWidth) / 2;
 }
 
-void drawWhole(KGraphic *picture, int32_t x, int32_t y, bool keyed) {
-  if (keyed)
-    picture->blitAlphaRect(0, 0, picture->_imageWidth, picture->_imageHeight, x, y);
-  else
-    picture->blitRect(0, 0, picture->_imageWidth, picture->_imageHeight, x, y);
-}
-
 } // namespace
 
 void CLevel::animatePanel(bool sentAway) {

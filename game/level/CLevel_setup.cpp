@@ -6,6 +6,7 @@
 #include "CPebbrin.h"
 #include "GameRandom.h"
 #include "KWindow.h"
+#include "grid.h"
 
 #include <cstring>
 
@@ -125,8 +126,8 @@ void CLevel::setUpCell(int32_t x, int32_t y, int32_t id, sSuperBloc *cell, char 
     cell->maxTimer = 11;
     cell->loopAnim = false;
     cell->animated = false;
-    _exitDoorX = 48 * x;
-    _exitDoorY = 48 * y;
+    _exitDoorX = kCell * x;
+    _exitDoorY = kCell * y;
     break;
   case MAPKIND_WALL:
     cell->passable = false;
@@ -165,14 +166,14 @@ void CLevel::setUpCell(int32_t x, int32_t y, int32_t id, sSuperBloc *cell, char 
   case MAPKIND_SLY:
   case MAPKIND_BIRD:
   case MAPKIND_WALKER:
-    if (monsters) monsters->add(monsterOf(kind), 48 * x, 48 * y);
+    if (monsters) monsters->add(monsterOf(kind), kCell * x, kCell * y);
     clearCell(cell);
     break;
   case MAPKIND_DARKER:
-    if (monsters) monsters->add(MONSTER_DARKER, 48 * x, 48 * y);
+    if (monsters) monsters->add(MONSTER_DARKER, kCell * x, kCell * y);
     break;
   case MAPKIND_HERO_START:
-    if (bestiole) bestiole->SetStartPos(48 * x, 48 * y);
+    if (bestiole) bestiole->SetStartPos(kCell * x, kCell * y);
     break;
   case MAPKIND_KEY:
     cell->type = BLOC_KEY;

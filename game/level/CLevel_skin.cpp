@@ -9,6 +9,7 @@
 #include "KGraphic.h"
 #include "KMiscTools.h"
 #include "KText.h"
+#include "grid.h"
 #include "sounds.h"
 
 #include <cstdio>
@@ -95,7 +96,7 @@ void CLevel::displayBombs() {
   if (!bestiole || !surf_bomb) return;
   const int32_t count = bestiole->getbombCount();
   if (count <= 0) return;
-  surf_bomb->blitAlphaRect(0, 0, 48, 48, 592, 432);
+  surf_bomb->blitAlphaRect(0, 0, kCell, kCell, 592, 432);
   if (count < 2 || !cmiscObjects || !cmiscObjects->kSmallNumbers) return;
   char text[16];
   snprintf(text, sizeof(text), "%d", static_cast<int>(count));

@@ -9,6 +9,7 @@
 
 #include "CMiscObjects.h"
 #include "CPebbrin.h"
+#include "grid.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ void CLevel::stepAnimation(int32_t x, int32_t y, sSuperBloc *p) {
     setSpriteRect(p, p->anim);
   } else {
     if (p->type == BLOC_BOMB && cmiscObjects)
-      cmiscObjects->addExplo(static_cast<float>(48 * x), static_cast<float>(48 * y));
+      cmiscObjects->addExplo(static_cast<float>(kCell * x), static_cast<float>(kCell * y));
     clearCell(p);
     p->beingEatenTimer = 1;
   }

@@ -10,6 +10,7 @@
 #include "KSound.h"
 #include "KWindow.h"
 #include "ending.h"
+#include "grid.h"
 #include "keys.h"
 #include "preferences.h"
 #include "progress.h"
@@ -100,8 +101,8 @@ void recordOutcome(sLevelOutcome *outcome, const char *how, bool finished, long 
   outcome->score = bestiole->getScore();
   outcome->lives = bestiole->getLifeCount();
   outcome->timeLeft = levelPtr->getTimeLeft();
-  outcome->heroX = bestiole->getX() / 48;
-  outcome->heroY = bestiole->getY() / 48;
+  outcome->heroX = bestiole->getX() / kCell;
+  outcome->heroY = bestiole->getY() / kCell;
 }
 
 } // namespace

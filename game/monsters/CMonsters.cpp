@@ -9,6 +9,7 @@
 #include "GameRandom.h"
 #include "KGraphic.h"
 #include "KMiscTools.h"
+#include "grid.h"
 
 CMonster *monsters = nullptr;
 
@@ -148,8 +149,8 @@ void CMonster::display() {
     }
     if (!sheet) continue;
     // The play area starts 75 pixels below the top of the screen.
-    sheet->blitAlphaRect(48 * m.animIndex, 48 * m.demarche, 48 * m.animIndex + 48,
-                         48 * m.demarche + 48, static_cast<int32_t>(m.posX - scrollX),
+    sheet->blitAlphaRect(kCell * m.animIndex, kCell * m.demarche, kCell * m.animIndex + kCell,
+                         kCell * m.demarche + kCell, static_cast<int32_t>(m.posX - scrollX),
                          static_cast<int32_t>(m.posY - scrollY + 75), false, false);
   }
 }

@@ -4,6 +4,7 @@
 
 #include "CLevel.h"
 #include "CMiscObjects.h"
+#include "grid.h"
 
 namespace {
 
@@ -13,12 +14,8 @@ int32_t trunc32(float v) {
   return static_cast<int32_t>(v);
 }
 
-int32_t signOf(int32_t v) {
-  return (v > 0) - (v < 0);
-}
-
 bool isAligned(const sMonster *m) {
-  return trunc32(m->posX) % 48 == 0 && trunc32(m->posY) % 48 == 0;
+  return trunc32(m->posX) % kCell == 0 && trunc32(m->posY) % kCell == 0;
 }
 
 void setSpeed(sMonster *m, float sx, float sy) {
@@ -111,25 +108,25 @@ void CMonster::moveMonster(sMonster *m) {
 
 bool CMonster::isGoingToDie(sMonster *m) {
   if (!levelPtr || !m || m->type == MONSTER_BIRD || m->type == MONSTER_BAT) return false;
-  const int32_t cx = trunc32(m->posX) / 48;
-  const int32_t cy = trunc32(m->posY) / 48;
+  const int32_t cx = trunc32(m->posX) / kCell;
+  const int32_t cy = trunc32(m->posY) / kCell;
   if (!levelPtr->isKillingBloc(cx, cy)) return false;
   killMonster(m);
   if (cmiscObjects)
-    cmiscObjects->addExplo(static_cast<float>(48 * cx), static_cast<float>(48 * cy));
+    cmiscObjects->addExplo(static_cast<float>(kCell * cx), static_cast<float>(kCell * cy));
   return true;
 }
 
 bool CMonster::canMove(sMonster *m, int32_t dx, int32_t dy) {
   if (!levelPtr || !m || m->type == MONSTER_BIRD || m->type == MONSTER_BAT) return false;
-  return levelPtr->isBlocZeroNotBusy(trunc32(m->posX / 48 + static_cast<float>(dx)),
-                                     trunc32(m->posY / 48 + static_cast<float>(dy)));
+  return levelPtr->isBlocZeroNotBusy(trunc32(m->posX / kCell + static_cast<float>(dx)),
+                                     trunc32(m->posY / kCell + static_cast<float>(dy)));
 }
 
 bool CMonster::canDarkerMove(sMonster *m, int32_t dx, int32_t dy) {
   if (!levelPtr || !m || m->type == MONSTER_BIRD || m->type == MONSTER_BAT) return false;
-  return levelPtr->isBlocNotBusyDarker(trunc32(m->posX / 48 + static_cast<float>(dx)),
-                                       trunc32(m->posY / 48 + static_cast<float>(dy)), dx, dy);
+  return levelPtr->isBlocNotBusyDarker(trunc32(m->posX / kCell + static_cast<float>(dx)),
+                                       trunc32(m->posY / kCell + static_cast<float>(dy)), dx, dy);
 }
 
 void CMonster::MoveSly(sMonster *m) {
@@ -156,7 +153,7 @@ void CMonster::MoveRat(sMonster *m) {
 void CMonster::MoveBird(sMonster *m) {
   if (!levelPtr) return;
   const float width = static_cast<float>(levelPtr->getLevelWidth());
-  if (m->posX >= width - 48)
+  if (m->posX >= width - kCell)
     setSpeed(m, -1, 0);
   else if (m->posX <= 0)
     setSpeed(m, 1, 0);
@@ -189,8 +186,8 @@ void CMonster::MoveBat(sMonster *m) {
 
 void CMonster::MoveDarker(sMonster *m) {
   // At a cell corner the first two tests already stop it, so it always chooses.
-  if (trunc32(m->posX) % 48 == 0) m->speedx = 0;
-  if (trunc32(m->posY) % 48 == 0) m->speedy = 0;
+  if (trunc32(m->posX) % kCell == 0) m->speedx = 0;
+  if (trunc32(m->posY) % kCell == 0) m->speedy = 0;
   if (trunc32(m->destX) == trunc32(m->posX)) m->speedx = 0;
   if (trunc32(m->destY) == trunc32(m->posY)) m->speedy = 0;
   if (m->speedx == 0 && m->speedy == 0) darkerPickAdirection(m);
@@ -200,8 +197,8 @@ void CMonster::MoveDarker(sMonster *m) {
 }
 
 void CMonster::darkerPickAdirection(sMonster *m) {
-  m->destX = static_cast<float>(48 * (pebbrX / 48));
-  m->destY = static_cast<float>(48 * (pebbrY / 48));
+  m->destX = static_cast<float>(kCell * (pebbrX / kCell));
+  m->destY = static_cast<float>(kCell * (pebbrY / kCell));
   const float px = static_cast<float>(pebbrX);
   const float py = static_cast<float>(pebbrY);
   // Each test may eat the cell it asks about, so the first success ends the

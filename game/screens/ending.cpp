@@ -2,6 +2,7 @@
 // congratulation picture slides in from the left to the middle of the screen
 // and stays there until Space or Return.
 #include "ending.h"
+#include "pictures.h"
 
 #include "CLevel.h"
 #include "KGraphic.h"
@@ -42,7 +43,7 @@ void showTheEnd() {
     grabby->blitRect(0, 0, kScreenWidth, kScreenHeight, 0, 0);
     x += kStepX;
     if (x >= midlex) x = midlex;
-    endPanel->blitAlphaRect(0, 0, endPanel->_imageWidth, endPanel->_imageHeight, x, kPanelY);
+    drawWhole(endPanel, x, kPanelY);
     KWindow::flipBackBuffer(true);
     if (KWindow::isQuit()) break;
   }

@@ -100,10 +100,8 @@ void slideHalves(sMenuSlide *slide) {
   if (x2 <= kScreenWidth - rightWidth) x2 = static_cast<int32_t>(kScreenWidth - rightWidth);
   slide->speed += 0.05f;
   if (slide->speed >= 2.0f) slide->speed = 2.0f;
-  surf_rightPanel->blitAlphaRect(0, 0, surf_rightPanel->_imageWidth, surf_rightPanel->_imageHeight,
-                                 x2, 0);
-  surf_leftPanel->blitAlphaRect(0, 0, surf_leftPanel->_imageWidth, surf_leftPanel->_imageHeight, x1,
-                                0);
+  drawWhole(surf_rightPanel, x2, 0);
+  drawWhole(surf_leftPanel, x1, 0);
 }
 
 void animate(sMenuSlide *slide) {

@@ -45,10 +45,6 @@ KGraphic *surf_low = nullptr;
 KGraphic *surf_low1 = nullptr;
 KGraphic *surf_low2 = nullptr;
 
-void drawWhole(KGraphic *picture, int32_t x, int32_t y) {
-  if (picture) picture->blitAlphaRect(0, 0, picture->_imageWidth, picture->_imageHeight, x, y);
-}
-
 int32_t knobX(int16_t volume) {
   return kKnobLeft + volume * kKnobTravel / kLoudest;
 }

@@ -46,10 +46,6 @@ const char *leftHalfName(CLevel *level) {
   return "data\\niveaux\\scgauche.bmp";
 }
 
-void drawWhole(KGraphic *picture, int32_t x, int32_t y) {
-  picture->blitAlphaRect(0, 0, picture->_imageWidth, picture->_imageHeight, x, y);
-}
-
 // The halves slide in, slowing down, until they meet or Space cuts it short;
 // then both are drawn in place on two frames.
 void slidePanelIn(KGraphic *backscreen, KGraphic *left, KGraphic *right) {

@@ -1,5 +1,7 @@
-// Pictures of the data folder, as every screen loads and frees them.
+// Pictures of the data folder, as every screen loads, draws and frees them.
 #pragma once
+
+#include <cstdint>
 
 class KGraphic;
 
@@ -8,3 +10,6 @@ class KGraphic;
 KGraphic *loadDataPicture(const char *name);
 // Deletes the picture if there is one and nulls the pointer.
 void freeDataPicture(KGraphic **picture);
+// Draws the whole picture at screen (x, y), keyed (without its transparent
+// colour) or opaque; nothing without a picture.
+void drawWhole(KGraphic *picture, int32_t x, int32_t y, bool keyed = true);
