@@ -23,10 +23,10 @@ int32_t gCurrentLevel = 1;
 namespace {
 
 // The high-score entry of the current game over has been completed.
-bool highscoreHandled = false;
+bool s_highscoreHandled = false;
 // The entry has begun: once the new score is in the table the score may no
 // longer beat the last entry, and the panel must still slide away.
-bool highscoreStarted = false;
+bool s_highscoreStarted = false;
 
 void createGame(const sGameSettings &settings) {
   monsters = new CMonster;
@@ -41,8 +41,8 @@ void createGame(const sGameSettings &settings) {
   bestiole->ResetPos();
   cmiscObjects->setBitmaps(levelPtr->surf_blocs);
   cmiscObjects->resetFifty();
-  highscoreHandled = false;
-  highscoreStarted = false;
+  s_highscoreHandled = false;
+  s_highscoreStarted = false;
 }
 
 void destroyGame() {
@@ -94,7 +94,7 @@ const char *howLeft() {
   return "exit";
 }
 
-void recordOutcome(sLevelOutcome *outcome, const char *how, bool finished, long frames) {
+void recordOutcome(sLevelOutcome *outcome, const char *how, bool finished, int32_t frames) {
   outcome->how = how;
   outcome->finished = finished;
   outcome->frames = frames;
@@ -118,7 +118,7 @@ void beginGame(sGameRun *run, const sGameSettings &settings) {
 bool playFrame(sGameRun *run) {
   sLevelOutcome *outcome = &run->outcome;
   const bool stopAfterLevel = run->settings.stopAfterLevel;
-  run->frames++;
+  if (run->frames < INT32_MAX) run->frames++;
   readHardModeChord();
   if (KInput::isPressed(K_VK_ESCAPE)) {
     gCurrentLevel = gLevel;
@@ -156,9 +156,9 @@ bool playFrame(sGameRun *run) {
   cmiscObjects->display();
   if (!run->gameOver) {
     levelPtr->displayPanel();
-  } else if (!highscoreHandled && (highscoreStarted || bestiole->isHighScore())) {
-    highscoreStarted = true;
-    if (bestiole->handleHighscorePanel()) highscoreHandled = true;
+  } else if (!s_highscoreHandled && (s_highscoreStarted || bestiole->isHighScore())) {
+    s_highscoreStarted = true;
+    if (bestiole->handleHighscorePanel()) s_highscoreHandled = true;
   } else {
     const int32_t answer = levelPtr->showGameOver();
     if (answer == 6) {
@@ -169,8 +169,8 @@ bool playFrame(sGameRun *run) {
       bestiole->reInitPebbrinCounters();
       bestiole->ResetPos();
       run->gameOver = false;
-      highscoreHandled = false;
-      highscoreStarted = false;
+      s_highscoreHandled = false;
+      s_highscoreStarted = false;
     }
   }
   return true;

@@ -12,7 +12,7 @@ struct sLevelOutcome {
   char type;       // 'L', 'S' (secret) or 'E' (puzzle)
   bool finished;   // left through the exit or a door
   const char *how; // "exit", "secret door", "enigmo door", "died", "escape", "quit"
-  long frames;     // frames played in that level
+  int32_t frames;  // frames played in that level
   int32_t score, lives, timeLeft;
   int32_t heroX, heroY; // the hero's cell
 };
@@ -30,7 +30,7 @@ struct sGameRun {
   sGameSettings settings;
   sLevelOutcome outcome;
   bool gameOver;
-  long frames; // frames played in the current level
+  int32_t frames; // frames played in the current level; stops growing at INT32_MAX
 };
 // Creates the hero, the monsters, the level and the effects of a new game.
 void beginGame(sGameRun *run, const sGameSettings &settings);

@@ -18,7 +18,7 @@
 #include "sounds.h"
 
 #include <cerrno>
-#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -55,20 +55,20 @@ struct sRunOptions {
   bool windowed = true;
   const char *replay = nullptr;
   const char *record = nullptr;
-  long level = 0;       // --level: a direct start, 0 for the menu
+  int32_t level = 0;    // --level: a direct start, 0 for the menu
   char levelType = 'L'; // --secret 'S', --puzzle 'E'
 };
 
 // The largest window factor taken: far beyond any display, and small enough
 // that the window's size cannot overflow.
-const long kMaxWindowScale = 16;
+const int32_t kMaxWindowScale = 16;
 
-bool parseNumber(const char *text, long minimum, long maximum, long *value) {
+bool parseNumber(const char *text, int32_t minimum, int32_t maximum, int32_t *value) {
   char *end = nullptr;
   errno = 0;
-  long n = strtol(text, &end, 10);
+  const long n = strtol(text, &end, 10);
   if (errno != 0 || end == text || *end != 0 || n < minimum || n > maximum) return false;
-  *value = n;
+  *value = static_cast<int32_t>(n);
   return true;
 }
 
@@ -90,7 +90,7 @@ int parseArguments(int argc, char **argv, sRunOptions *options) {
   for (int i = 1; i < argc; i++) {
     const char *arg = argv[i];
     const char *value = i + 1 < argc ? argv[i + 1] : nullptr;
-    long n = 0;
+    int32_t n = 0;
     if (strcmp(arg, "--help") == 0 || strcmp(arg, "-h") == 0) {
       fputs(kUsage, stdout);
       printf("Save files are kept in %s\n", KSaveFile::getSaveFolder().c_str());
@@ -101,13 +101,13 @@ int parseArguments(int argc, char **argv, sRunOptions *options) {
     } else if (strcmp(arg, "--headless") == 0) {
       options->headless = true;
     } else if (strcmp(arg, "--frames") == 0 || strcmp(arg, "--scale") == 0) {
-      const long maximum = strcmp(arg, "--scale") == 0 ? kMaxWindowScale : LONG_MAX;
+      const int32_t maximum = strcmp(arg, "--scale") == 0 ? kMaxWindowScale : INT32_MAX;
       if (!value || !parseNumber(value, 1, maximum, &n))
         return usageError("expected a number after", arg);
       if (strcmp(arg, "--frames") == 0)
         KWindow::setFrameLimit(n);
       else
-        KWindow::setWindowScale((int)n);
+        KWindow::setWindowScale(n);
       i++;
     } else if (strcmp(arg, "--level") == 0) {
       if (!value || !parseNumber(value, 1, 100, &n))
@@ -121,7 +121,7 @@ int parseArguments(int argc, char **argv, sRunOptions *options) {
       const char *colon = value ? strchr(value, ':') : nullptr;
       if (!colon || colon[1] == 0) return usageError("expected N:FILE after", arg);
       std::string frame(value, colon - value);
-      if (!parseNumber(frame.c_str(), 0, LONG_MAX, &n))
+      if (!parseNumber(frame.c_str(), 0, INT32_MAX, &n))
         return usageError("bad frame number in", value);
       KWindow::addScreenshot(n, colon + 1);
       i++;
@@ -163,16 +163,16 @@ int startInput(const sRunOptions &options) {
 // stops when that level is left and answers the exit status.
 int playDirectly(const sRunOptions &options) {
   sGameSettings settings;
-  settings.level = static_cast<int32_t>(options.level);
+  settings.level = options.level;
   settings.type = options.levelType;
   settings.stopAfterLevel = options.headless || options.replay;
   const sLevelOutcome outcome = playGame(settings);
   if (!settings.stopAfterLevel) return 0;
-  printf("level %d %c %s (%s) frames %ld score %d lives %d time %d\n",
+  printf("level %d %c %s (%s) frames %d score %d lives %d time %d\n",
          static_cast<int>(outcome.level), outcome.type,
-         outcome.finished ? "finished" : "not finished", outcome.how, outcome.frames,
-         static_cast<int>(outcome.score), static_cast<int>(outcome.lives),
-         static_cast<int>(outcome.timeLeft));
+         outcome.finished ? "finished" : "not finished", outcome.how,
+         static_cast<int>(outcome.frames), static_cast<int>(outcome.score),
+         static_cast<int>(outcome.lives), static_cast<int>(outcome.timeLeft));
   return outcome.finished ? 0 : 1;
 }
 

@@ -52,7 +52,7 @@ KGraphic *surf_play[3] = {nullptr, nullptr, nullptr};
 KGraphic *surf_highscores = nullptr;
 KText *text_highscoresFont = nullptr;
 KText *text_highscoresNum = nullptr;
-KFont highFontsTable[56];
+KFont s_highFontsTable[56];
 
 // The opening slide and the animation; both start over whenever the menu is loaded.
 struct sMenuSlide {
@@ -198,9 +198,9 @@ bool loadMenu() {
   surf_rightPanel = loadDataPicture("data\\intro\\IntroDroite.bmp");
   surf_Anim = loadDataPicture("data\\intro\\introanim.bmp");
   surf_highscores = loadDataPicture("data\\interface\\hiscore.bmp");
-  fillHighScoreLetters(highFontsTable);
+  fillHighScoreLetters(s_highFontsTable);
   text_highscoresFont =
-      new KText(KMiscTools::makeFilePath("data\\interface\\alphab.bmp"), highFontsTable);
+      new KText(KMiscTools::makeFilePath("data\\interface\\alphab.bmp"), s_highFontsTable);
   text_highscoresNum =
       new KText(KMiscTools::makeFilePath("data\\interface\\hiscorenum.bmp"), highScoreDigits);
   playTune("data\\musiques\\intro.wav");

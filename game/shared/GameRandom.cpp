@@ -3,18 +3,18 @@
 #include "GameRandom.h"
 
 namespace {
-uint32_t randState = kGameRandInitialState;
+uint32_t s_randState = kGameRandInitialState;
 }
 
 int32_t gameRand() {
-  randState = randState * 1103515245u + 12345u;
-  return static_cast<int32_t>((randState / 65536u) % 32768u);
+  s_randState = s_randState * 1103515245u + 12345u;
+  return static_cast<int32_t>((s_randState / 65536u) % 32768u);
 }
 
 uint32_t getGameRandState() {
-  return randState;
+  return s_randState;
 }
 
 void setGameRandState(uint32_t state) {
-  randState = state;
+  s_randState = state;
 }
