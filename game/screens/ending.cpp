@@ -4,14 +4,11 @@
 #include "ending.h"
 #include "pictures.h"
 
-#include "CLevel.h"
 #include "KGraphic.h"
 #include "KInput.h"
 #include "KMiscTools.h"
-#include "KSound.h"
 #include "KWindow.h"
 #include "game.h"
-#include "preferences.h"
 #include "sounds.h"
 
 namespace {

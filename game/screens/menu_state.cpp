@@ -1,9 +1,6 @@
-// What the menu's sections share: their module state, the menu blip and the
-// way their pictures are loaded and freed.
+// What the menu's sections share: their module state and the menu blip.
 #include "menus.h"
-#include "pictures.h"
 
-#include "KGraphic.h"
 #include "KSound.h"
 #include "preferences.h"
 #include "sounds.h"

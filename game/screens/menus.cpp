@@ -14,7 +14,6 @@
 #include "KText.h"
 #include "KWindow.h"
 #include "LevelSelect.h"
-#include "game.h"
 #include "glyphtables.h"
 #include "highscore_screen.h"
 #include "keys.h"
