@@ -1,6 +1,6 @@
-// Eating and collecting: the hero (or a Darker) eats earth, food, keys and
-// diamonds, starting the cell's eaten or collected animation; a rock it moves
-// into is pushed instead.
+// Eating and collecting: the hero eats earth, food and keys and collects
+// diamonds, a Darker eats all but the diamonds; the cell starts its eaten or
+// collected animation. A rock the hero moves into is pushed instead.
 #include "CLevel.h"
 
 #include "CMiscObjects.h"

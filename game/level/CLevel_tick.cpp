@@ -1,10 +1,9 @@
-// The world tick: one frame of the level clock, then every cell: its falling
-// or sliding block (CLevel_fall.cpp), its animation, spreading lava
-// (CLevel_lava.cpp) and the animations that end. Cells are taken column by
-// column from the left, each column from the bottom row up, so a block falling
-// into the cell below is not met again this frame but a block sliding into the
-// next column is. Outside the grid every neighbour is occupied and never
-// written.
+// The world tick: the puzzle check (CLevel_doors.cpp), one frame of the level
+// clock, then every cell: its falling or sliding block (CLevel_fall.cpp), its
+// animation, spreading lava (CLevel_lava.cpp) and the animations that end. Cells are taken column
+// by column from the left, each column from the bottom row up, so a block falling into the cell
+// below is not met again this frame but a block sliding into the next column is. Outside the grid
+// every neighbour is occupied and never written.
 #include "CLevel.h"
 
 #include "CMiscObjects.h"

@@ -7,8 +7,6 @@
 #include "KMiscTools.h"
 #include "fullscreen.h"
 
-#include <cstdint>
-
 namespace {
 
 const int kDialogWidth = 400;
