@@ -12,11 +12,11 @@
 
 namespace {
 
-short screenWidth;
-short screenHeight;
-short screenDepth;
-bool graphicQuality;
-KGraphic *backBuffer;
+short s_screenWidth;
+short s_screenHeight;
+short s_screenDepth;
+bool s_graphicQuality;
+KGraphic *s_backBuffer;
 
 // White in RGB565: the union of the three colour masks.
 const int32_t kWhiteColor = 0xFFFF;
@@ -107,8 +107,12 @@ copyRows(const uint16_t *src, int32_t srcPitch, uint16_t *dst, int32_t dstPitch,
   }
   // Whole cells and background tiles are most of a frame.
   switch (w) {
-  case 48: copyFixedRows<48>(s, srcPitch, d, dstPitch, h); break;
-  case 32: copyFixedRows<32>(s, srcPitch, d, dstPitch, h); break;
+  case 48:
+    copyFixedRows<48>(s, srcPitch, d, dstPitch, h);
+    break;
+  case 32:
+    copyFixedRows<32>(s, srcPitch, d, dstPitch, h);
+    break;
   default: {
     const size_t rowBytes = static_cast<size_t>(w) * sizeof(uint16_t);
     for (int32_t y = 0; y < h; ++y, s += srcPitch, d += dstPitch) memcpy(d, s, rowBytes);
@@ -122,7 +126,7 @@ KGraphic::KGraphic()
     : _lowColorValue(31), _highColorValue(31), _imageWidth(0), _imageHeight(0), _imageDepth(0),
       _filename(), fimageWidth(0), fimageHeight(0), _pixels(nullptr), _surfaceWidth(0),
       _surfaceHeight(0) {
-  if (screenWidth == 0)
+  if (s_screenWidth == 0)
     KMiscTools::messageBox("Screen Dimensions not specified, you will not see anything",
                            "KGraphic::SetScreenSize Not Called!");
 }
@@ -130,46 +134,46 @@ KGraphic::KGraphic()
 KGraphic::~KGraphic() {
   freeTexture();
   // A screen picture deleted before it is unregistered must not be drawn into.
-  if (backBuffer == this) backBuffer = nullptr;
+  if (s_backBuffer == this) s_backBuffer = nullptr;
 }
 
 void KGraphic::setScreenSize(short swidth, short sheight, short sdepth) {
-  screenWidth = swidth;
-  screenHeight = sheight;
-  screenDepth = sdepth;
+  s_screenWidth = swidth;
+  s_screenHeight = sheight;
+  s_screenDepth = sdepth;
   setGraphicQuality(false);
 }
 
 void KGraphic::setGraphicQuality(bool quality) {
-  graphicQuality = quality;
+  s_graphicQuality = quality;
 }
 
 void KGraphic::setBackBuffer(KGraphic *bakbuffer) {
-  backBuffer = bakbuffer;
+  s_backBuffer = bakbuffer;
 }
 
 KGraphic *KGraphic::getBackBuffer() {
-  return backBuffer;
+  return s_backBuffer;
 }
 
 void KGraphic::setDefaultWorldView() {
-  if (!backBuffer) KMiscTools::messageBox("No BackBuffer initialiased", "Error");
+  if (!s_backBuffer) KMiscTools::messageBox("No BackBuffer initialiased", "Error");
 }
 
 void KGraphic::setWorldView(float, float, float, float, bool clearworld) {
-  if (!backBuffer) {
+  if (!s_backBuffer) {
     KMiscTools::messageBox("No BackBuffer initialiased", "Error");
     return;
   }
-  if (clearworld) backBuffer->clearSurface();
+  if (clearworld) s_backBuffer->clearSurface();
 }
 
 short KGraphic::getScreenWidth() {
-  return screenWidth;
+  return s_screenWidth;
 }
 
 short KGraphic::getScreenHeight() {
-  return screenHeight;
+  return s_screenHeight;
 }
 
 bool KGraphic::doClipping(int32_t *x1, int32_t *y1, int32_t *x2, int32_t *y2, int32_t *destX,
@@ -180,7 +184,7 @@ bool KGraphic::doClipping(int32_t *x1, int32_t *y1, int32_t *x2, int32_t *y2, in
   if (sy2 > _imageHeight) sy2 = _imageHeight;
   const int64_t w = sx2 - sx1;
   const int64_t h = sy2 - sy1;
-  if (dx > screenWidth || dy > screenHeight) return false;
+  if (dx > s_screenWidth || dy > s_screenHeight) return false;
   const int64_t dx2 = dx + w;
   const int64_t dy2 = dy + h;
   if (dx2 < 0 || dy2 < 0) return false;
@@ -192,8 +196,8 @@ bool KGraphic::doClipping(int32_t *x1, int32_t *y1, int32_t *x2, int32_t *y2, in
     sy1 -= dy;
     dy = 0;
   }
-  if (dx2 >= screenWidth) sx2 -= dx2 - screenWidth;
-  if (dy2 >= screenHeight) sy2 -= dy2 - screenHeight;
+  if (dx2 >= s_screenWidth) sx2 -= dx2 - s_screenWidth;
+  if (dy2 >= s_screenHeight) sy2 -= dy2 - s_screenHeight;
   *x1 = clampTo32(sx1);
   *y1 = clampTo32(sy1);
   *x2 = clampTo32(sx2);
@@ -232,7 +236,7 @@ void KGraphic::blitRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t 
   if (y2 == -1) y2 = _imageHeight;
   if (!doClipping(&x1, &y1, &x2, &y2, &destX, &destY)) return;
   if (x2 <= x1 || y2 <= y1) return;
-  copyTo(backBuffer, x1, y1, x2, y2, destX, destY, false);
+  copyTo(s_backBuffer, x1, y1, x2, y2, destX, destY, false);
 }
 
 void KGraphic::blitAlphaRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t destX,
@@ -240,7 +244,7 @@ void KGraphic::blitAlphaRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int
   if (!_pixels) return;
   if (!doClipping(&x1, &y1, &x2, &y2, &destX, &destY)) return;
   if (x2 <= x1 || y2 <= y1) return;
-  copyTo(backBuffer, x1, y1, x2, y2, destX, destY, true);
+  copyTo(s_backBuffer, x1, y1, x2, y2, destX, destY, true);
 }
 
 void KGraphic::blitRectToSurface(KGraphic *surfDest, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
@@ -256,9 +260,9 @@ void KGraphic::blitAlphaRectBlue(KGraphic *surfDest, int32_t x1, int32_t y1, int
 }
 
 bool KGraphic::grabBackBuffer() {
-  if (!_pixels) createDxSurface(screenWidth, screenHeight, screenDepth);
-  if (backBuffer && backBuffer != this)
-    backBuffer->copyTo(this, 0, 0, screenWidth, screenHeight, 0, 0, false);
+  if (!_pixels) createDxSurface(s_screenWidth, s_screenHeight, s_screenDepth);
+  if (s_backBuffer && s_backBuffer != this)
+    s_backBuffer->copyTo(this, 0, 0, s_screenWidth, s_screenHeight, 0, 0, false);
   return true;
 }
 

@@ -20,7 +20,7 @@ SDL_Scancode s_scancode[K_VK_COUNT];
 int s_mouseX = 0;
 int s_mouseY = 0;
 bool s_mouseLeft = false;
-long s_steps = 0;
+int32_t s_steps = 0;
 bool s_tableReady = false;
 
 // Physical keys for every id but the letters, which follow the layout.
@@ -157,7 +157,7 @@ void KInput::step() {
     s_held = keyboardState();
   }
   KReplay::record(s_held);
-  s_steps++;
+  if (s_steps < INT32_MAX) s_steps++;
 }
 
 void KInput::setHeldKeys(const std::bitset<K_VK_COUNT> &keys) {
@@ -185,6 +185,6 @@ bool KInput::isReplaying() {
   return KReplay::isLoaded();
 }
 
-long KInput::getStepCount() {
+int32_t KInput::getStepCount() {
   return s_steps;
 }

@@ -33,16 +33,16 @@ extern char **environ;
 
 namespace {
 
-char currentFilePath[PATH_MAX];
-char builtPath[PATH_MAX];
-uint64_t unitsPerSecond;
-bool headless;
-std::string dataFolderOverride;
+char s_currentFilePath[PATH_MAX];
+char s_builtPath[PATH_MAX];
+uint64_t s_unitsPerSecond;
+bool s_headless;
+std::string s_dataFolderOverride;
 // Case-insensitive matches found so far: "<folder>/<lowercased name>" -> name on disk.
-std::map<std::string, std::string> foldCache;
+std::map<std::string, std::string> s_foldCache;
 // Browser launchers not yet reaped.
-std::vector<pid_t> launchers;
-bool refusalReported;
+std::vector<pid_t> s_launchers;
+bool s_refusalReported;
 
 // The name that stands for a refused one: it does not exist in the folder.
 const char kRefusedName[] = ".refused-name";
@@ -66,10 +66,10 @@ std::string lowered(const std::string &s) {
 // The entry of folder whose name matches name without regard to case; empty when none.
 std::string findFolded(const std::string &folder, const std::string &name) {
   const std::string key = folder + "/" + lowered(name);
-  auto it = foldCache.find(key);
-  if (it != foldCache.end()) {
+  auto it = s_foldCache.find(key);
+  if (it != s_foldCache.end()) {
     if (pathExists(folder + "/" + it->second)) return it->second;
-    foldCache.erase(it);
+    s_foldCache.erase(it);
   }
   DIR *dir = opendir(folder.c_str());
   if (!dir) return std::string();
@@ -81,7 +81,7 @@ std::string findFolded(const std::string &folder, const std::string &name) {
     }
   }
   closedir(dir);
-  if (!found.empty()) foldCache[key] = found;
+  if (!found.empty()) s_foldCache[key] = found;
   return found;
 }
 
@@ -101,11 +101,11 @@ bool splitName(const std::string &name, std::vector<std::string> &parts) {
 }
 
 std::string dataFolder() {
-  if (!dataFolderOverride.empty()) return dataFolderOverride;
-  std::string besideProgram = std::string(currentFilePath) + "/data";
+  if (!s_dataFolderOverride.empty()) return s_dataFolderOverride;
+  std::string besideProgram = std::string(s_currentFilePath) + "/data";
   if (isDirectory(besideProgram)) return besideProgram;
   // An installed game, wherever its prefix was moved: <prefix>/bin and <prefix>/share.
-  std::string installed = std::string(currentFilePath) + "/../share/pebbrin/data";
+  std::string installed = std::string(s_currentFilePath) + "/../share/pebbrin/data";
   if (isDirectory(installed)) return installed;
   return PEBBRIN_INSTALLED_DATA;
 }
@@ -136,27 +136,27 @@ std::string buildPath(const char *filename) {
     if (c == '\\') c = '/';
   std::vector<std::string> parts;
   if (!splitName(name, parts)) {
-    if (!refusalReported) {
+    if (!s_refusalReported) {
       fprintf(stderr, "makeFilePath: refused a name that leaves its folder: %s\n", filename);
-      refusalReported = true;
+      s_refusalReported = true;
     }
-    return std::string(currentFilePath) + "/" + kRefusedName;
+    return std::string(s_currentFilePath) + "/" + kRefusedName;
   }
   if (!parts.empty() && strcasecmp(parts[0].c_str(), "data") == 0)
     return resolveBelow(dataFolder(), parts, 1);
-  return resolveBelow(currentFilePath, parts, 0);
+  return resolveBelow(s_currentFilePath, parts, 0);
 }
 
 void setProgramFolder(const char *path) {
-  snprintf(currentFilePath, sizeof(currentFilePath), "%s", path);
-  size_t len = strlen(currentFilePath);
-  while (len > 1 && currentFilePath[len - 1] == '/') currentFilePath[--len] = '\0';
+  snprintf(s_currentFilePath, sizeof(s_currentFilePath), "%s", path);
+  size_t len = strlen(s_currentFilePath);
+  while (len > 1 && s_currentFilePath[len - 1] == '/') s_currentFilePath[--len] = '\0';
 }
 
 void reapLaunchers() {
-  for (size_t i = 0; i < launchers.size();) {
-    if (waitpid(launchers[i], nullptr, WNOHANG) != 0) {
-      launchers.erase(launchers.begin() + static_cast<long>(i));
+  for (size_t i = 0; i < s_launchers.size();) {
+    if (waitpid(s_launchers[i], nullptr, WNOHANG) != 0) {
+      s_launchers.erase(s_launchers.begin() + static_cast<long>(i));
     } else {
       i++;
     }
@@ -188,23 +188,23 @@ void KMiscTools::initMiscTools() {
 }
 
 const char *KMiscTools::makeFilePath(const char *filename) {
-  memset(builtPath, 0, sizeof(builtPath));
-  if (currentFilePath[0] == '\0') initMiscTools();
+  memset(s_builtPath, 0, sizeof(s_builtPath));
+  if (s_currentFilePath[0] == '\0') initMiscTools();
   std::string path = buildPath(filename);
-  if (path.size() >= sizeof(builtPath)) {
+  if (path.size() >= sizeof(s_builtPath)) {
     fprintf(stderr, "makeFilePath: the path of %s is too long (%zu bytes)\n",
             filename ? filename : "", path.size());
     exit(1);
   }
-  memcpy(builtPath, path.c_str(), path.size() + 1);
-  return builtPath;
+  memcpy(s_builtPath, path.c_str(), path.size() + 1);
+  return s_builtPath;
 }
 
 void KMiscTools::messageBox(const char *title, const char *text) {
   if (!title) title = "";
   if (!text) text = "";
   fprintf(stderr, "%s: %s\n", title, text);
-  if (!headless)
+  if (!s_headless)
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, text, SDL_GetKeyboardFocus());
 }
 
@@ -215,7 +215,7 @@ void KMiscTools::pause(int32_t milliseconds, bool pollevents) {
     const int32_t elapsed = static_cast<int32_t>(getMilliseconds() - start);
     if (elapsed < 0) return;
     if (pollevents) KWindow::processEvents();
-    if (elapsed >= milliseconds || headless || KWindow::isQuit()) return;
+    if (elapsed >= milliseconds || s_headless || KWindow::isQuit()) return;
     SDL_Delay(1);
   }
 }
@@ -228,16 +228,16 @@ int32_t KMiscTools::getYear() {
 }
 
 void KMiscTools::initMillisecond() {
-  unitsPerSecond = SDL_GetPerformanceFrequency();
+  s_unitsPerSecond = SDL_GetPerformanceFrequency();
 }
 
 uint32_t KMiscTools::getMilliseconds() {
-  if (unitsPerSecond == 0) initMillisecond();
+  if (s_unitsPerSecond == 0) initMillisecond();
   const uint64_t counts = SDL_GetPerformanceCounter();
   // Seconds and remainder apart: counts * 1000 would overflow after some
   // months of uptime on a nanosecond counter.
   const uint64_t ms =
-      counts / unitsPerSecond * 1000 + counts % unitsPerSecond * 1000 / unitsPerSecond;
+      counts / s_unitsPerSecond * 1000 + counts % s_unitsPerSecond * 1000 / s_unitsPerSecond;
   return static_cast<uint32_t>(ms);
 }
 
@@ -245,7 +245,7 @@ void KMiscTools::launchURL(const char *url, bool maximised) {
   // The browser decides its own window size.
   (void)maximised;
   if (!url) return;
-  if (headless) {
+  if (s_headless) {
     fprintf(stderr, "launchURL: %s (not opened, headless)\n", url);
     return;
   }
@@ -260,24 +260,24 @@ void KMiscTools::launchURL(const char *url, bool maximised) {
     fprintf(stderr, "launchURL: cannot start xdg-open: %s\n", strerror(err));
     return;
   }
-  launchers.push_back(pid);
+  s_launchers.push_back(pid);
 }
 
 void KMiscTools::setHeadless(bool value) {
-  headless = value;
+  s_headless = value;
 }
 
 bool KMiscTools::isHeadless() {
-  return headless;
+  return s_headless;
 }
 
 void KMiscTools::setDataFolder(const char *dir) {
-  dataFolderOverride = dir ? dir : "";
-  while (dataFolderOverride.size() > 1 && dataFolderOverride.back() == '/')
-    dataFolderOverride.pop_back();
+  s_dataFolderOverride = dir ? dir : "";
+  while (s_dataFolderOverride.size() > 1 && s_dataFolderOverride.back() == '/')
+    s_dataFolderOverride.pop_back();
 }
 
 const char *KMiscTools::getProgramFolder() {
-  if (currentFilePath[0] == '\0') initMiscTools();
-  return currentFilePath;
+  if (s_currentFilePath[0] == '\0') initMiscTools();
+  return s_currentFilePath;
 }

@@ -9,20 +9,20 @@
 namespace {
 
 struct sRun {
-  long count;
+  int32_t count;
   KKeySet keys;
 };
 
 std::vector<sRun> s_runs;
 size_t s_runIndex = 0;
-long s_runUsed = 0;
+int32_t s_runUsed = 0;
 bool s_loaded = false;
 
 FILE *s_recordFile = nullptr;
 KKeySet s_recordKeys;
-long s_recordCount = 0;
+int32_t s_recordCount = 0;
 
-const long kMaxRunCount = 1000000000L;
+const int32_t kMaxRunCount = 1000000000;
 
 void flushRun() {
   if (!s_recordFile || s_recordCount == 0) return;
@@ -35,26 +35,27 @@ void flushRun() {
 
 } // namespace
 
-bool KReplay::parseLine(const char *line, long *count, KKeySet *keys, std::string *what) {
+bool KReplay::parseLine(const char *line, int32_t *count, KKeySet *keys, std::string *what) {
   *count = 0;
   keys->reset();
   const char *p = line;
   while (*p == ' ' || *p == '\t') p++;
   if (*p == 0 || *p == '\n' || *p == '\r' || *p == '#') return true;
 
-  long n = 1;
+  int32_t n = 1;
   if (isdigit((unsigned char)*p)) {
     char *end = nullptr;
     errno = 0;
-    n = strtol(p, &end, 10);
+    const long parsed = strtol(p, &end, 10);
     if (*end != '*') {
       *what = "a count must be followed by '*'";
       return false;
     }
-    if (errno != 0 || n < 1 || n > kMaxRunCount) {
+    if (errno != 0 || parsed < 1 || parsed > kMaxRunCount) {
       *what = "the count must be between 1 and 1000000000";
       return false;
     }
+    n = static_cast<int32_t>(parsed);
     p = end + 1;
   }
 
@@ -95,7 +96,7 @@ bool KReplay::parseLine(const char *line, long *count, KKeySet *keys, std::strin
   return true;
 }
 
-std::string KReplay::formatLine(long count, const KKeySet &keys) {
+std::string KReplay::formatLine(int32_t count, const KKeySet &keys) {
   std::string line;
   if (count != 1) line = std::to_string(count) + "*";
   bool first = true;
@@ -117,7 +118,8 @@ bool KReplay::load(const char *filename, std::string *error) {
     return false;
   }
   char buffer[4096];
-  long lineNumber = 0;
+  // A file may hold more lines than 32 bits count.
+  int64_t lineNumber = 0;
   bool ok = true;
   while (fgets(buffer, sizeof(buffer), f)) {
     lineNumber++;

@@ -9,6 +9,7 @@
 #include "KInput.h"
 
 #include <bitset>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -19,9 +20,9 @@ class KReplay {
 public:
   // Reads one line's run; false with a reason in *what for a malformed line.
   // A blank or comment line gives a count of 0.
-  static bool parseLine(const char *line, long *count, KKeySet *keys, std::string *what);
+  static bool parseLine(const char *line, int32_t *count, KKeySet *keys, std::string *what);
   // The line written for a run of count steps holding keys.
-  static std::string formatLine(long count, const KKeySet &keys);
+  static std::string formatLine(int32_t count, const KKeySet &keys);
 
   // Playback: load a whole file, then take one step's keys at a time.
   static bool load(const char *filename, std::string *error);

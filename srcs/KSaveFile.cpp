@@ -15,7 +15,7 @@
 
 namespace {
 
-std::string saveFolder;
+std::string s_saveFolder;
 
 bool isDirectory(const std::string &path) {
   struct stat st;
@@ -83,16 +83,16 @@ std::string KSaveFile::chooseSaveFolder(const char *programFolder) {
 
 void KSaveFile::setSaveFolder(const char *dir) {
   if (!dir || !dir[0]) {
-    saveFolder.clear();
+    s_saveFolder.clear();
     return;
   }
-  saveFolder = withoutTrailingSlashes(dir);
-  if (!makeFolders(saveFolder)) fprintf(stderr, "KSaveFile: cannot create %s\n", dir);
+  s_saveFolder = withoutTrailingSlashes(dir);
+  if (!makeFolders(s_saveFolder)) fprintf(stderr, "KSaveFile: cannot create %s\n", dir);
 }
 
 std::string KSaveFile::getSaveFolder() {
-  if (saveFolder.empty()) saveFolder = chooseSaveFolder(KMiscTools::getProgramFolder());
-  return saveFolder;
+  if (s_saveFolder.empty()) s_saveFolder = chooseSaveFolder(KMiscTools::getProgramFolder());
+  return s_saveFolder;
 }
 
 std::string KSaveFile::makeSavePath(const char *name) {

@@ -24,10 +24,10 @@ namespace {
 const int kChannelCount = 48; // 14 effects x 3 playbacks, with room to spare
 const int kFullVolume = 100;
 
-int instanceCount = 0;
-bool soundEnabled = true;
-bool deviceOpen = false;
-int effectsMaster = kFullVolume;
+int s_instanceCount = 0;
+bool s_soundEnabled = true;
+bool s_deviceOpen = false;
+int s_effectsMaster = kFullVolume;
 
 int clampVolume(int volume) {
   if (volume < 0) return 0;
@@ -40,7 +40,7 @@ int toMixerVolume(int percent) {
 }
 
 void setPlaybackVolume(int channel, int volume) {
-  Mix_Volume(channel, toMixerVolume(clampVolume(volume) * effectsMaster / kFullVolume));
+  Mix_Volume(channel, toMixerVolume(clampVolume(volume) * s_effectsMaster / kFullVolume));
 }
 
 bool playsChunk(int channel, Mix_Chunk *chunk) {
@@ -48,10 +48,10 @@ bool playsChunk(int channel, Mix_Chunk *chunk) {
 }
 
 void closeDevice() {
-  if (!deviceOpen) return;
+  if (!s_deviceOpen) return;
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  deviceOpen = false;
+  s_deviceOpen = false;
 }
 
 } // namespace
@@ -59,8 +59,8 @@ void closeDevice() {
 KSound::KSound()
     : _sample(nullptr), _stream(nullptr), _initDone(false), _loop(false), _channel(-1) {
   for (int &channel : _channels) channel = -1;
-  instanceCount++;
-  if (instanceCount == 1) init();
+  s_instanceCount++;
+  if (s_instanceCount == 1) init();
 }
 
 KSound::~KSound() {
@@ -69,12 +69,12 @@ KSound::~KSound() {
   _sample = nullptr;
   if (_stream) Mix_FreeMusic(_stream);
   _stream = nullptr;
-  instanceCount--;
-  if (instanceCount == 0) closeDevice();
+  s_instanceCount--;
+  if (s_instanceCount == 0) closeDevice();
 }
 
 void KSound::init() {
-  if (!soundEnabled || deviceOpen) return;
+  if (!s_soundEnabled || s_deviceOpen) return;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) {
     fprintf(stderr, "KSound: no audio, the game runs silent: %s\n", SDL_GetError());
     return;
@@ -85,7 +85,7 @@ void KSound::init() {
     return;
   }
   Mix_AllocateChannels(kChannelCount);
-  deviceOpen = true;
+  s_deviceOpen = true;
   _initDone = true;
 }
 
@@ -113,7 +113,7 @@ bool KSound::loadSample(const char *sampleName, int, bool loop) {
   _channel = -1;
   for (int &channel : _channels) channel = -1;
   _loop = loop;
-  if (!deviceOpen) {
+  if (!s_deviceOpen) {
     // A silent run still says which sound files are missing.
     reportIfMissing("sound", sampleName);
     return false;
@@ -166,7 +166,7 @@ bool KSound::loadStream(const char *streamName, bool loop) {
   if (_stream) Mix_FreeMusic(_stream);
   _stream = nullptr;
   _loop = loop;
-  if (!deviceOpen) return false;
+  if (!s_deviceOpen) return false;
   _stream = Mix_LoadMUS(streamName);
   if (!_stream) {
     reportLoadFailure("music", streamName);
@@ -192,18 +192,18 @@ void KSound::setVolume(int volume) {
 }
 
 void KSound::setGlobalVolumes(int volumeMusic, int volumeSFX) {
-  if (volumeSFX >= 0) effectsMaster = clampVolume(volumeSFX);
-  if (deviceOpen) Mix_VolumeMusic(toMixerVolume(clampVolume(volumeMusic)));
+  if (volumeSFX >= 0) s_effectsMaster = clampVolume(volumeSFX);
+  if (s_deviceOpen) Mix_VolumeMusic(toMixerVolume(clampVolume(volumeMusic)));
 }
 
 void KSound::setEnabled(bool enabled) {
-  soundEnabled = enabled;
+  s_soundEnabled = enabled;
 }
 
 int KSound::getInstanceCount() {
-  return instanceCount;
+  return s_instanceCount;
 }
 
 bool KSound::isDeviceOpen() {
-  return deviceOpen;
+  return s_deviceOpen;
 }

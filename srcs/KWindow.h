@@ -28,14 +28,15 @@ public:
   static void processEvents();
 
   // Run settings from the command line, given before createGameWindow.
-  static void setFrameLimit(long frames);            // quit after this many frames (0: none)
-  static void addScreenshot(long frame, const char *pngFile); // write the back buffer of a frame
-  static void setWindowScale(int scale);             // 0: the largest that fits
-  static long getFrameCount();
+  static void setFrameLimit(int32_t frames); // quit after this many frames (0: none)
+  static void addScreenshot(int32_t frame, const char *pngFile); // write the back buffer of a frame
+  static void setWindowScale(int scale);                         // 0: the largest that fits
+  // Frames shown so far; it stops growing at INT32_MAX.
+  static int32_t getFrameCount();
   // Frame pacing on or off; headless windows start unpaced.
   static void setPaced(bool paced);
 
   short _sourceScreenDepth;
   short _gameScreenDepth;
-  long _windowID;
+  int32_t _windowID;
 };

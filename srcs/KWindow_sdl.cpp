@@ -19,7 +19,7 @@
 namespace {
 
 struct sScreenshot {
-  long frame;
+  int32_t frame;
   std::string file;
 };
 
@@ -32,8 +32,8 @@ bool s_focused = true; // until the platform says otherwise: a virtual display m
 bool s_minimised = false;
 bool s_paced = true;
 int s_requestedScale = 0;
-long s_frames = 0;
-long s_frameLimit = 0;
+int32_t s_frames = 0;
+int32_t s_frameLimit = 0;
 std::vector<sScreenshot> s_screenshots;
 uint64_t s_lastFrame = 0;    // performance counter when the last frame's pacing ended
 uint64_t s_lastDeadline = 0; // the slot that frame was paced to
@@ -248,7 +248,7 @@ void KWindow::flipBackBuffer(bool) {
   writeScreenshots();
   if (s_backBuffer) s_presenter.present(s_backBuffer->getPixels());
   if (s_paced) pace();
-  s_frames++;
+  if (s_frames < INT32_MAX) s_frames++;
   if (s_frameLimit > 0 && s_frames >= s_frameLimit) terminate();
   KInput::step();
   waitWhileInactive();
@@ -279,11 +279,11 @@ void KWindow::processEvents() {
   }
 }
 
-void KWindow::setFrameLimit(long frames) {
+void KWindow::setFrameLimit(int32_t frames) {
   s_frameLimit = frames;
 }
 
-void KWindow::addScreenshot(long frame, const char *pngFile) {
+void KWindow::addScreenshot(int32_t frame, const char *pngFile) {
   s_screenshots.push_back({frame, pngFile});
 }
 
@@ -295,6 +295,6 @@ void KWindow::setPaced(bool paced) {
   s_paced = paced;
 }
 
-long KWindow::getFrameCount() {
+int32_t KWindow::getFrameCount() {
   return s_frames;
 }

@@ -7,7 +7,6 @@
 #include "KMiscTools.h"
 #include "KSound.h"
 #include "glyphtables.h"
-#include "highscores.h"
 
 #include <gtest/gtest.h>
 

@@ -9,8 +9,8 @@
 #include "KSound.h"
 #include "KWindow.h"
 #include "draw_fixture.h"
+#include "ending.h"
 #include "game.h"
-#include "menus.h"
 #include "preferences.h"
 #include "sounds.h"
 
@@ -33,10 +33,10 @@ protected:
     writeBmp(dir + "/intro/congratulation.bmp", 400, 100, [](int32_t, int32_t) { return kPanel; });
   }
   // Runs the screen on the replay; answers the frames it showed.
-  long runEnding(const std::vector<std::string> &keys) {
+  int32_t runEnding(const std::vector<std::string> &keys) {
     fillScreen(kLastFrame);
     holdKeys(keys);
-    const long before = KWindow::getFrameCount();
+    const int32_t before = KWindow::getFrameCount();
     showTheEnd();
     return KWindow::getFrameCount() - before;
   }
@@ -52,7 +52,7 @@ protected:
 TEST_F(EndingTest, ThePictureSlidesToTheMiddleAndStaysUntilSpaceOrReturn) {
   const struct {
     std::vector<std::string> keys;
-    long frames;
+    int32_t frames;
     int32_t left;
   } cases[] = {
       {{"-", "SPACE"}, 1, -290},

@@ -8,6 +8,7 @@
 #include "game.h"
 #include "level_fixture.h"
 #include "preferences.h"
+#include "progress.h"
 
 #include <gtest/gtest.h>
 

@@ -7,6 +7,7 @@
 #include "KText.h"
 #include "draw_fixture.h"
 #include "glyphtables.h"
+#include "highscore_screen.h"
 #include "highscores.h"
 #include "scratch_dir.h"
 

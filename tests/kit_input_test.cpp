@@ -3,8 +3,8 @@
 #include "KReplay.h"
 #include "KWindow.h"
 
-#include <SDL.h>
 #include "scratch_dir.h"
+#include <SDL.h>
 
 #include <gtest/gtest.h>
 
@@ -20,9 +20,7 @@ protected:
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
     KInput::initInput(nullptr);
   }
-  void TearDown() override {
-    KInput::stopRecord();
-  }
+  void TearDown() override { KInput::stopRecord(); }
   static void key(SDL_Scancode scancode, bool down) {
     SDL_Event e;
     SDL_zero(e);
@@ -43,10 +41,11 @@ TEST_F(KInputTest, TableRowsAreTheirIdsWithClassicCodes) {
   struct {
     int id;
     int code;
-  } rows[] = {{K_VK_LEFT, 0x25}, {K_VK_UP, 0x26},     {K_VK_DOWN, 0x28},      {K_VK_RIGHT, 0x27},
-              {K_VK_SPACE, 0x20}, {K_VK_L_SHIFT, 0xA0}, {K_VK_R_SHIFT, 0xA1}, {K_VK_RETURN, 0x0D},
-              {K_VK_L_CONTROL, 0xA2}, {K_VK_F1, 0x70}, {K_VK_ESCAPE, 0x1B},   {K_VK_A, 0x41},
-              {K_VK_Z, 0x5A},     {K_VK_0, 0x30},     {K_VK_NUM9, 0x69},      {K_VK_OEM_7, 0xDE}};
+  } rows[] = {
+      {K_VK_LEFT, 0x25},      {K_VK_UP, 0x26},      {K_VK_DOWN, 0x28},    {K_VK_RIGHT, 0x27},
+      {K_VK_SPACE, 0x20},     {K_VK_L_SHIFT, 0xA0}, {K_VK_R_SHIFT, 0xA1}, {K_VK_RETURN, 0x0D},
+      {K_VK_L_CONTROL, 0xA2}, {K_VK_F1, 0x70},      {K_VK_ESCAPE, 0x1B},  {K_VK_A, 0x41},
+      {K_VK_Z, 0x5A},         {K_VK_0, 0x30},       {K_VK_NUM9, 0x69},    {K_VK_OEM_7, 0xDE}};
   for (const auto &row : rows) EXPECT_EQ(KeyboardLayout[row.id].KeyCode, row.code);
   EXPECT_EQ(keyFromName("NOPE"), -1);
 }
@@ -78,7 +77,7 @@ TEST_F(KInputTest, KeysChangeOnlyAtSteps) {
 }
 
 TEST_F(KInputTest, WaitForKeyReleaseReturnsOnReleaseOrQuit) {
-  long before = KInput::getStepCount();
+  int32_t before = KInput::getStepCount();
   KInput::waitForKeyRelease(K_VK_RETURN);
   EXPECT_EQ(KInput::getStepCount(), before) << "a key that is up returns at once";
 
@@ -99,7 +98,7 @@ TEST(KReplayTest, ParsesLines) {
   struct {
     const char *line;
     bool ok;
-    long count;
+    int32_t count;
     const char *keys; // the line written back for one step
   } cases[] = {
       {"LEFT", true, 1, "LEFT"},
@@ -118,7 +117,7 @@ TEST(KReplayTest, ParsesLines) {
       {"3*", false, 0, ""},
   };
   for (const auto &c : cases) {
-    long count = -1;
+    int32_t count = -1;
     KKeySet keys;
     std::string what;
     EXPECT_EQ(KReplay::parseLine(c.line, &count, &keys, &what), c.ok) << c.line;
@@ -155,7 +154,7 @@ TEST_F(KInputTest, ReplayDrivesStepsWaitsAndEndsTheRun) {
   EXPECT_TRUE(KInput::isPressed(K_VK_SPACE));
   EXPECT_FALSE(KInput::isPressed(K_VK_LEFT));
   // Every pass of a wait takes one line: the release comes five steps on.
-  long before = KInput::getStepCount();
+  int32_t before = KInput::getStepCount();
   KInput::waitForKeyRelease(K_VK_SPACE);
   EXPECT_EQ(KInput::getStepCount() - before, 5);
   EXPECT_TRUE(KInput::isPressed(K_VK_ESCAPE));
@@ -172,8 +171,9 @@ TEST_F(KInputTest, RecordingReplaysTheSameSteps) {
   struct {
     SDL_Scancode scancode;
     bool down;
-  } script[] = {{SDL_SCANCODE_UNKNOWN, false}, {SDL_SCANCODE_RIGHT, true},  {SDL_SCANCODE_UNKNOWN, false},
-                {SDL_SCANCODE_RSHIFT, true},  {SDL_SCANCODE_RIGHT, false}, {SDL_SCANCODE_RSHIFT, false}};
+  } script[] = {{SDL_SCANCODE_UNKNOWN, false}, {SDL_SCANCODE_RIGHT, true},
+                {SDL_SCANCODE_UNKNOWN, false}, {SDL_SCANCODE_RSHIFT, true},
+                {SDL_SCANCODE_RIGHT, false},   {SDL_SCANCODE_RSHIFT, false}};
   std::string seen;
   for (const auto &s : script) {
     if (s.scancode != SDL_SCANCODE_UNKNOWN) key(s.scancode, s.down);

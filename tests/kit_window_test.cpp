@@ -120,7 +120,7 @@ uint32_t pushLater(uint32_t, void *what) {
 
 TEST_F(KWindowDisplayTest, InactiveWindowWaitsUntilFocusOrQuit) {
   ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_TIMER), 0);
-  long frames = KWindow::getFrameCount();
+  int32_t frames = KWindow::getFrameCount();
   pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
   SDL_AddTimer(150, pushLater, (void *)(uintptr_t)SDL_WINDOWEVENT_FOCUS_GAINED);
   auto start = std::chrono::steady_clock::now();

@@ -16,6 +16,7 @@
 #include "gamestate.h"
 #include "main.h"
 #include "preferences.h"
+#include "progress.h"
 #include "sounds.h"
 
 #include <cstdio>

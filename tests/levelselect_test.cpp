@@ -10,6 +10,7 @@
 #include "KSaveFile.h"
 #include "draw_fixture.h"
 #include "game.h"
+#include "progress.h"
 
 #include <gtest/gtest.h>
 

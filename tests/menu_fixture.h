@@ -54,9 +54,9 @@ protected:
     // As in the program, the replay starts after the window's clearing frames.
     const std::vector<std::string> lines = afterTheSlide(keys);
     holdKeys(lines);
-    const long before = KInput::getStepCount();
+    const int32_t before = KInput::getStepCount();
     doMenu();
-    const long steps = KInput::getStepCount() - before;
+    const int32_t steps = KInput::getStepCount() - before;
     // In the program's order: the sounds hold the event queue open, and the
     // window's quit event must go with it.
     FreeSounds();

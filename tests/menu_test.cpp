@@ -6,6 +6,7 @@
 #include "CLevel.h"
 #include "game.h"
 #include "menus.h"
+#include "progress.h"
 
 #include <gtest/gtest.h>
 

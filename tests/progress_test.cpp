@@ -2,6 +2,7 @@
 #include "KSaveFile.h"
 #include "game.h"
 #include "preferences.h"
+#include "progress.h"
 #include "scratch_dir.h"
 
 #include <gtest/gtest.h>

@@ -9,6 +9,7 @@
 #include "KWindow.h"
 #include "draw_fixture.h"
 #include "game.h"
+#include "tally.h"
 
 #include <gtest/gtest.h>
 
@@ -32,9 +33,9 @@ protected:
     bestiole->setScore(score);
   }
   // Runs the tally on the replay; answers the frames it showed.
-  long runTally(const std::vector<std::string> &keys) {
+  int32_t runTally(const std::vector<std::string> &keys) {
     holdKeys(keys);
-    const long before = KWindow::getFrameCount();
+    const int32_t before = KWindow::getFrameCount();
     ShowDecomptePanel(0);
     return KWindow::getFrameCount() - before;
   }

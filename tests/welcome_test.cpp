@@ -6,6 +6,7 @@
 #include "KMiscTools.h"
 #include "KSaveFile.h"
 #include "Welcome.h"
+#include "fullscreen.h"
 
 #include "scratch_dir.h"
 
@@ -42,8 +43,7 @@ protected:
     KSaveFile::setSaveFolder(dir.c_str());
     isWindowed = true;
   }
-  void TearDown() override {
-  }
+  void TearDown() override {}
   int storedByte() {
     unsigned char b = 0xAA;
     long n = KSaveFile::read("fullscreen.stt", &b, 1);
@@ -152,8 +152,10 @@ TEST_F(WelcomeTest, DrawsEachControlInItsState) {
   for (int y = 0; y < 394; y++) {
     for (int x = 0; x < 400; x++) {
       uint16_t v = 1;
-      if (y >= 346) v = (uint16_t)(5 + (y >= 370 ? 2 : 0) + (x >= 200 ? 1 : 0));
-      else if (y >= 250) v = (uint16_t)(2 + (y - 250) / 32);
+      if (y >= 346)
+        v = (uint16_t)(5 + (y >= 370 ? 2 : 0) + (x >= 200 ? 1 : 0));
+      else if (y >= 250)
+        v = (uint16_t)(2 + (y - 250) / 32);
       f[y * 400 + x] = v;
     }
   }

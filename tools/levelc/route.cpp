@@ -151,7 +151,7 @@ std::string replayText(const std::vector<KKeySet> &keys) {
   while (i < keys.size()) {
     size_t j = i;
     while (j < keys.size() && keys[j] == keys[i]) j++;
-    text += KReplay::formatLine(static_cast<long>(j - i), keys[i]) + "\n";
+    text += KReplay::formatLine(static_cast<int32_t>(j - i), keys[i]) + "\n";
     i = j;
   }
   return text;

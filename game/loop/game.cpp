@@ -1,0 +1,222 @@
+// The game loop: one frame of play after another in a fixed order, the level
+// changes through the doors, the pause, and the end of a game.
+#include "game.h"
+
+#include "CLevel.h"
+#include "CMiscObjects.h"
+#include "CMonster.h"
+#include "CPebbrin.h"
+#include "KInput.h"
+#include "KSound.h"
+#include "KWindow.h"
+#include "ending.h"
+#include "grid.h"
+#include "keys.h"
+#include "preferences.h"
+#include "progress.h"
+#include "sounds.h"
+#include "tally.h"
+
+int32_t gLevel = 1;
+int32_t gCurrentLevel = 1;
+
+namespace {
+
+// The high-score entry of the current game over has been completed.
+bool s_highscoreHandled = false;
+// The entry has begun: once the new score is in the table the score may no
+// longer beat the last entry, and the panel must still slide away.
+bool s_highscoreStarted = false;
+
+void createGame(const sGameSettings &settings) {
+  monsters = new CMonster;
+  bestiole = new CPebbrin;
+  bestiole->loadSurfaces();
+  gLevel = settings.level;
+  // The level selection's preview object gives way to the game's level.
+  delete levelPtr;
+  levelPtr = new CLevel;
+  levelPtr->LoadLevel(gLevel, settings.type, true);
+  cmiscObjects = new CMiscObjects;
+  bestiole->ResetPos();
+  cmiscObjects->setBitmaps(levelPtr->surf_blocs);
+  cmiscObjects->resetFifty();
+  s_highscoreHandled = false;
+  s_highscoreStarted = false;
+}
+
+void destroyGame() {
+  KInput::waitForKeyRelease(K_VK_ESCAPE);
+  if (bestiole) bestiole->freeHighscorePanel();
+  delete cmiscObjects;
+  cmiscObjects = nullptr;
+  delete monsters;
+  monsters = nullptr;
+  delete bestiole;
+  bestiole = nullptr;
+  delete levelPtr;
+  levelPtr = nullptr;
+}
+
+// The hero has left the level: the tally, then the secret or puzzle level
+// behind the door he took, or the next normal level. Answers the new level's type.
+char changeLevel() {
+  char type = 'L';
+  if (bestiole->isOnSecretDoor()) {
+    type = 'S';
+  } else if (bestiole->isOnEnigmoDoor(true)) {
+    type = 'E';
+  }
+  levelPtr->FreeLevel();
+  ShowDecomptePanel(0);
+  if (type == 'L') {
+    gLevel++;
+    prefs.lastPlayed = gLevel;
+    gCurrentLevel = gLevel;
+    if (gLevel >= 101) {
+      gLevel = 1;
+      showTheEnd();
+    }
+    saveMaxLevel(gLevel);
+  }
+  levelPtr->LoadLevel(gLevel, type, true);
+  cmiscObjects->setBitmaps(levelPtr->surf_blocs);
+  bestiole->ResetPos();
+  return type;
+}
+
+// How the level was left when the hero's drawing reported its end. The door
+// tests come in the order the level change asks them.
+const char *howLeft() {
+  if (bestiole->_isDead) return "died";
+  if (bestiole->isOnSecretDoor()) return "secret door";
+  if (bestiole->isOnEnigmoDoor(false)) return "enigmo door";
+  return "exit";
+}
+
+void recordOutcome(sLevelOutcome *outcome, const char *how, bool finished, int32_t frames) {
+  outcome->how = how;
+  outcome->finished = finished;
+  outcome->frames = frames;
+  outcome->score = bestiole->getScore();
+  outcome->lives = bestiole->getLifeCount();
+  outcome->timeLeft = levelPtr->getTimeLeft();
+  outcome->heroX = bestiole->getX() / kCell;
+  outcome->heroY = bestiole->getY() / kCell;
+}
+
+} // namespace
+
+void beginGame(sGameRun *run, const sGameSettings &settings) {
+  createGame(settings);
+  run->settings = settings;
+  run->outcome = sLevelOutcome{gLevel, settings.type, false, "quit", 0, 0, 0, 0, 0, 0};
+  run->gameOver = false;
+  run->frames = 0;
+}
+
+bool playFrame(sGameRun *run) {
+  sLevelOutcome *outcome = &run->outcome;
+  const bool stopAfterLevel = run->settings.stopAfterLevel;
+  if (run->frames < INT32_MAX) run->frames++;
+  readHardModeChord();
+  if (KInput::isPressed(K_VK_ESCAPE)) {
+    gCurrentLevel = gLevel;
+    recordOutcome(outcome, "escape", false, run->frames);
+    return false;
+  }
+  if (KInput::isPressed(K_VK_P) && bestiole->getLifeCount() >= 1) doThePause();
+  if (bestiole->getLifeCount() >= 1) {
+    run->gameOver = false;
+    levelPtr->animatePanel(bestiole->doInput());
+  }
+  levelPtr->AnimateLevel();
+  monsters->animate();
+  levelPtr->DisplayLevel(static_cast<float>(bestiole->getX()), static_cast<float>(bestiole->getY()),
+                         bestiole);
+  monsters->display();
+  if (bestiole->getLifeCount() >= 1) {
+    if (bestiole->displayPebbrin()) {
+      if (stopAfterLevel) {
+        const char *how = howLeft();
+        recordOutcome(outcome, how, !bestiole->_isDead, run->frames);
+        return false;
+      }
+      outcome->type = changeLevel();
+      outcome->level = gLevel;
+      run->frames = 0;
+    }
+  } else {
+    run->gameOver = true;
+    if (stopAfterLevel) {
+      recordOutcome(outcome, "died", false, run->frames);
+      return false;
+    }
+  }
+  cmiscObjects->display();
+  if (!run->gameOver) {
+    levelPtr->displayPanel();
+  } else if (!s_highscoreHandled && (s_highscoreStarted || bestiole->isHighScore())) {
+    s_highscoreStarted = true;
+    if (bestiole->handleHighscorePanel()) s_highscoreHandled = true;
+  } else {
+    const int32_t answer = levelPtr->showGameOver();
+    if (answer == 6) {
+      recordOutcome(outcome, "game over", false, run->frames);
+      return false;
+    }
+    if (answer == 5) {
+      bestiole->reInitPebbrinCounters();
+      bestiole->ResetPos();
+      run->gameOver = false;
+      s_highscoreHandled = false;
+      s_highscoreStarted = false;
+    }
+  }
+  return true;
+}
+
+void endGame(sGameRun *) {
+  destroyGame();
+}
+
+sLevelOutcome playGame(const sGameSettings &settings) {
+  sGameRun run;
+  beginGame(&run, settings);
+  while (playFrame(&run)) {
+    KWindow::flipBackBuffer(true);
+    if (KWindow::isQuit()) {
+      recordOutcome(&run.outcome, KInput::isReplaying() ? "replay ended" : "quit", false,
+                    run.frames);
+      break;
+    }
+  }
+  endGame(&run);
+  return run.outcome;
+}
+
+void startGame(int32_t startingLevel) {
+  sGameSettings settings;
+  settings.level = startingLevel;
+  playGame(settings);
+}
+
+void readHardModeChord() {
+  if (isHardMode || !isChordHeld(kHardModeChord)) return;
+  isHardMode = true;
+  if (snd_eatBonus) {
+    snd_eatBonus->playSample();
+    snd_eatBonus->setVolume(prefs.volumeSFX);
+  }
+}
+
+void doThePause() {
+  KInput::waitForKeyRelease(K_VK_P);
+  while (!KWindow::isQuit()) {
+    if (KInput::isPressed(K_VK_P)) {
+      KInput::waitForKeyRelease(K_VK_P);
+      return;
+    }
+    KInput::waitPass();
+  }
+}

@@ -1,0 +1,51 @@
+// The game loop: a game played frame by frame, and the level it is at.
+#pragma once
+
+#include <cstdint>
+
+extern int32_t gLevel;        // the normal level being played or last left, 1 to 100
+extern int32_t gCurrentLevel; // the level the level selection shows
+
+// How a game run by startGame ended its last level.
+struct sLevelOutcome {
+  int32_t level;   // the normal level's number
+  char type;       // 'L', 'S' (secret) or 'E' (puzzle)
+  bool finished;   // left through the exit or a door
+  const char *how; // "exit", "secret door", "enigmo door", "died", "escape", "quit"
+  int32_t frames;  // frames played in that level
+  int32_t score, lives, timeLeft;
+  int32_t heroX, heroY; // the hero's cell
+};
+
+// Settings of a game: the menus play until Escape; a direct start can stop
+// as soon as the first level is left.
+struct sGameSettings {
+  int32_t level = 1;
+  char type = 'L';
+  bool stopAfterLevel = false;
+};
+
+// A game being played frame by frame: by the loop, or by a tool driving it.
+struct sGameRun {
+  sGameSettings settings;
+  sLevelOutcome outcome;
+  bool gameOver;
+  int32_t frames; // frames played in the current level; stops growing at INT32_MAX
+};
+// Creates the hero, the monsters, the level and the effects of a new game.
+void beginGame(sGameRun *run, const sGameSettings &settings);
+// One frame of play in its fixed order, up to the flip; false when the game
+// ends in it (the outcome says how).
+bool playFrame(sGameRun *run);
+// Waits for Escape's release and frees the game's objects.
+void endGame(sGameRun *run);
+
+// One game from the given normal level until the player leaves it.
+void startGame(int32_t startingLevel);
+// A game as the settings say; the outcome of the level it stopped in.
+sLevelOutcome playGame(const sGameSettings &settings);
+// Hard mode on, with its sound, when its chord is held (during play, in the
+// level selection and on the ending screen).
+void readHardModeChord();
+// Waits for P to be pressed again (or the window to close); nothing moves meanwhile.
+void doThePause();
