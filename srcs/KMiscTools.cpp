@@ -100,14 +100,33 @@ bool splitName(const std::string &name, std::vector<std::string> &parts) {
   return true;
 }
 
+// A portable copy (or a build) keeps its data folder beside the executable.
+bool dataBesideProgram() {
+  return isDirectory(std::string(s_currentFilePath) + "/data");
+}
+
+// The folder of an installed game's own files: its data and pebbrin.ini.
+std::string installedFolder() {
+  // Wherever its prefix was moved: <prefix>/bin and <prefix>/share.
+  std::string besidePrefix = std::string(s_currentFilePath) + "/../share/pebbrin";
+  if (isDirectory(besidePrefix + "/data")) return besidePrefix;
+  return PEBBRIN_INSTALLED_FOLDER;
+}
+
 std::string dataFolder() {
   if (!s_dataFolderOverride.empty()) return s_dataFolderOverride;
-  std::string besideProgram = std::string(s_currentFilePath) + "/data";
-  if (isDirectory(besideProgram)) return besideProgram;
-  // An installed game, wherever its prefix was moved: <prefix>/bin and <prefix>/share.
-  std::string installed = std::string(s_currentFilePath) + "/../share/pebbrin/data";
-  if (isDirectory(installed)) return installed;
-  return PEBBRIN_INSTALLED_DATA;
+  if (dataBesideProgram()) return std::string(s_currentFilePath) + "/data";
+  return installedFolder() + "/data";
+}
+
+// The game's other files (pebbrin.ini) sit where its data folder does: in an
+// installed game's share/pebbrin, else beside the executable.
+std::string gameFolder() {
+  if (!dataBesideProgram()) {
+    std::string installed = installedFolder();
+    if (isDirectory(installed + "/data")) return installed;
+  }
+  return s_currentFilePath;
 }
 
 // Joins the components below base, finding each one without regard to case
@@ -144,7 +163,7 @@ std::string buildPath(const char *filename) {
   }
   if (!parts.empty() && strcasecmp(parts[0].c_str(), "data") == 0)
     return resolveBelow(dataFolder(), parts, 1);
-  return resolveBelow(s_currentFilePath, parts, 0);
+  return resolveBelow(gameFolder(), parts, 0);
 }
 
 void setProgramFolder(const char *path) {

@@ -8,8 +8,10 @@ class KMiscTools {
 public:
   // Finds the executable's folder and starts the clock.
   static void initMiscTools();
-  // Turns a name relative to the program's folder ("data\levels.ini") into a
-  // full path. The result lives in one buffer, valid until the next call.
+  // Turns a name of the game's files ("data\levels.ini", "pebbrin.ini") into a
+  // full path: below the executable's folder, unless its data folder is not
+  // there and an installed share/pebbrin has one (an installed game). The
+  // result lives in one buffer, valid until the next call.
   static const char *makeFilePath(const char *filename);
   // Shows a modal message box (stderr only when headless); returns once closed.
   static void messageBox(const char *title, const char *text);

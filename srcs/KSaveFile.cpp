@@ -75,7 +75,11 @@ void syncFolder(const std::string &folder) {
 } // namespace
 
 std::string KSaveFile::chooseSaveFolder(const char *programFolder) {
-  if (programFolder && programFolder[0] && canCreateFileIn(programFolder)) return programFolder;
+  // Only a portable copy, which carries its data folder, saves beside itself:
+  // an installed game's folder (/usr/bin) may be writable, by root.
+  if (programFolder && programFolder[0] && isDirectory(std::string(programFolder) + "/data") &&
+      canCreateFileIn(programFolder))
+    return programFolder;
   std::string folder = userDataFolder() + "/pebbrin";
   if (!makeFolders(folder)) fprintf(stderr, "KSaveFile: cannot create %s\n", folder.c_str());
   return folder;

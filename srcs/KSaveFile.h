@@ -1,5 +1,6 @@
 // KSaveFile: where the game's save files live and how they are written. The
-// folder is the program's own when it is writable (a portable copy), else
+// folder is the program's own when it holds the data folder and is writable
+// (a portable copy), else
 // $XDG_DATA_HOME/pebbrin (~/.local/share/pebbrin). A save goes to a temporary
 // file in that folder, is flushed and renamed over the old file, so a crash or
 // a full disk never leaves a half-written save.
@@ -21,7 +22,8 @@ public:
   static long read(const char *name, void *buffer, size_t maxLen);
   // Replaces a save file with len bytes, atomically; false (old file kept) on failure.
   static bool write(const char *name, const void *data, size_t len);
-  // The default folder for a program in programFolder: that folder when a file
-  // can be created in it, else the user's data folder (created when needed).
+  // The default folder for a program in programFolder: that folder when it
+  // holds a data folder and a file can be created in it, else the user's data
+  // folder (created when needed).
   static std::string chooseSaveFolder(const char *programFolder);
 };

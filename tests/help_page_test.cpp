@@ -120,8 +120,8 @@ TEST_F(HelpPageTest, EveryPictureOfThePageLoadsInTheBrowser) {
   std::ofstream(copy + "/checked.html") << page;
 
   const std::string dom = scratch.file("dom.html");
-  ASSERT_TRUE(runChromium(chromium, scratch.file("profile"), {"--dump-dom"},
-                          copy + "/checked.html", dom));
+  ASSERT_TRUE(
+      runChromium(chromium, scratch.file("profile"), {"--dump-dom"}, copy + "/checked.html", dom));
   const std::string text = scratch.read("dom.html");
   const size_t at = text.find("<title>pictures ");
   ASSERT_NE(at, std::string::npos) << "the page's check did not run";

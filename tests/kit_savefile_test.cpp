@@ -20,12 +20,8 @@ namespace {
 
 class KSaveFileTest : public ::testing::Test {
 protected:
-  void SetUp() override {
-    KSaveFile::setSaveFolder(dir.c_str());
-  }
-  void TearDown() override {
-    KSaveFile::setSaveFolder("");
-  }
+  void SetUp() override { KSaveFile::setSaveFolder(dir.c_str()); }
+  void TearDown() override { KSaveFile::setSaveFolder(""); }
 
   // Puts an environment variable back as it was when the test began.
   struct SavedEnv {
@@ -116,6 +112,12 @@ TEST_F(KSaveFileTest, TheFolderFallsBackToTheUsersDataFolder) {
   const std::string home = dir + "/home";
   const std::string xdg = dir + "/xdg";
   const std::string unusable = dir + "/no-such-program-folder";
+  // A portable copy carries its data folder; an installed game's folder
+  // (/usr/bin, writable by root) does not, and never takes the saves.
+  const std::string portable = dir + "/portable";
+  const std::string installed = dir + "/bin";
+  fs::create_directories(portable + "/data");
+  fs::create_directories(installed);
   SavedEnv savedHome("HOME"), savedXdg("XDG_DATA_HOME");
   setenv("HOME", home.c_str(), 1);
   const struct {
@@ -123,7 +125,8 @@ TEST_F(KSaveFileTest, TheFolderFallsBackToTheUsersDataFolder) {
     std::string programFolder;
     std::string expected;
   } cases[] = {
-      {xdg.c_str(), dir, dir},
+      {xdg.c_str(), portable, portable},
+      {xdg.c_str(), installed, xdg + "/pebbrin"},
       {xdg.c_str(), unusable, xdg + "/pebbrin"},
       {nullptr, unusable, home + "/.local/share/pebbrin"},
       {"", unusable, home + "/.local/share/pebbrin"},
@@ -141,7 +144,7 @@ TEST_F(KSaveFileTest, TheFolderFallsBackToTheUsersDataFolder) {
   }
   if (geteuid() != 0) {
     // A folder that exists but cannot be written to.
-    fs::create_directory(dir + "/readonly");
+    fs::create_directories(dir + "/readonly/data");
     chmod((dir + "/readonly").c_str(), 0555);
     setenv("XDG_DATA_HOME", xdg.c_str(), 1);
     EXPECT_EQ(KSaveFile::chooseSaveFolder((dir + "/readonly").c_str()), xdg + "/pebbrin");

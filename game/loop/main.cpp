@@ -47,6 +47,7 @@ const char *const kUsage =
     "                        or with a replay, stop when it is left, print how, and exit\n"
     "                        with status 0 when it was finished, 1 otherwise\n"
     "  --secret, --puzzle    with --level: play that level's secret or puzzle level\n"
+    "  --version             show the version\n"
     "  --help                show this help\n";
 
 struct sRunOptions {
@@ -94,6 +95,9 @@ int parseArguments(int argc, char **argv, sRunOptions *options) {
     if (strcmp(arg, "--help") == 0 || strcmp(arg, "-h") == 0) {
       fputs(kUsage, stdout);
       printf("Save files are kept in %s\n", KSaveFile::getSaveFolder().c_str());
+      return 0;
+    } else if (strcmp(arg, "--version") == 0) {
+      printf("pebbrin %s\n", PEBBRIN_VERSION);
       return 0;
     } else if (strcmp(arg, "--windowed") == 0 || strcmp(arg, "--fullscreen") == 0) {
       options->windowChosen = true;
