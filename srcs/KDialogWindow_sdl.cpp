@@ -65,6 +65,10 @@ bool KDialogWindow::waitEvent(sDialogEvent *event, int timeoutMs) {
     }
     break;
   case SDL_KEYDOWN:
+    // Alt+Return switches the game window's mode; the dialog has none to switch.
+    if ((e.key.keysym.mod & KMOD_ALT) && (e.key.keysym.scancode == SDL_SCANCODE_RETURN ||
+                                          e.key.keysym.scancode == SDL_SCANCODE_KP_ENTER))
+      break;
     event->type = DIALOG_EVENT_KEY_DOWN;
     event->key = KInput::keyFromScancode(e.key.keysym.scancode);
     break;

@@ -39,6 +39,8 @@ bool KPresenter::layout(SDL_Surface *surface) {
   _surfaceFormat = surface->format->format;
   double scaleX = (double)_surfaceW / _width, scaleY = (double)_surfaceH / _height;
   double scale = scaleX < scaleY ? scaleX : scaleY;
+  // Whole pixels where the picture fits at least once; a smaller window samples.
+  if (scale >= 1) scale = (int)scale;
   _destW = (int)(_width * scale);
   _destH = (int)(_height * scale);
   if (_destW < 1) _destW = 1;

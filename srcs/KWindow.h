@@ -1,5 +1,6 @@
 // KWindow: the one game window showing the 640 x 480 back buffer (scaled by a
-// whole factor in a window, letterboxed in desktop full screen), the frame
+// whole factor where it fits, letterboxed, in a window the player may resize
+// or in desktop full screen), the window's size kept in "windowsize.stt", the frame
 // pacing, the window events and the suspension while the window is inactive.
 // Headless runs have no window: frames are counted, screenshots written, and
 // flips do not wait.
@@ -35,6 +36,13 @@ public:
   static int32_t getFrameCount();
   // Frame pacing on or off; headless windows start unpaced.
   static void setPaced(bool paced);
+
+  // Alt+Return switches between a window and full screen at any moment; the
+  // kit handles it alone (that Return never reaches the game). The listener
+  // hears the new mode, so that the game can keep the choice.
+  static void setDisplayModeListener(void (*listener)(bool windowed));
+  static void toggleFullScreen();
+  static bool isFullScreen();
 
   short _sourceScreenDepth;
   short _gameScreenDepth;

@@ -9,6 +9,7 @@
 #include "KInput.h"
 #include "KMiscTools.h"
 #include "KPresenter.h"
+#include "KSaveFile.h"
 
 #include <SDL.h>
 
@@ -39,6 +40,12 @@ uint64_t s_lastFrame = 0;    // performance counter when the last frame's pacing
 uint64_t s_lastDeadline = 0; // the slot that frame was paced to
 double s_periodMs = 1000.0 / 60.0;
 
+void (*s_modeListener)(bool windowed) = nullptr;
+bool s_returnSwallowed = false;   // the Return of an Alt+Return, until it is let go
+int s_windowW = 0, s_windowH = 0; // the window's size in windowed mode, to keep
+bool s_sizeChanged = false;
+
+const char *const kWindowSizeFile = "windowsize.stt";
 const double kMinFramePeriodMs = 14.0;
 const double kDefaultFramePeriodMs = 1000.0 / 60.0;
 
@@ -71,6 +78,47 @@ void setIcon() {
   SDL_FreeSurface(icon);
 }
 
+// "windowsize.stt": the window's width and height, two 32-bit little-endian
+// numbers; false without a usable size.
+bool loadWindowSize(int width, int height, int *w, int *h) {
+  uint8_t bytes[8];
+  if (KSaveFile::read(kWindowSizeFile, bytes, sizeof bytes) != sizeof bytes) return false;
+  auto number = [&](int at) {
+    return (int32_t)((uint32_t)bytes[at] | (uint32_t)bytes[at + 1] << 8 |
+                     (uint32_t)bytes[at + 2] << 16 | (uint32_t)bytes[at + 3] << 24);
+  };
+  *w = number(0);
+  *h = number(4);
+  // Too small to show anything, or larger than any display: not a size to keep.
+  return *w >= width / 4 && *h >= height / 4 && *w <= 16 * width && *h <= 16 * height;
+}
+
+void saveWindowSize() {
+  if (!s_sizeChanged || s_windowW <= 0 || s_windowH <= 0) return;
+  uint8_t bytes[8];
+  for (int i = 0; i < 4; i++) {
+    bytes[i] = (uint8_t)((uint32_t)s_windowW >> (8 * i));
+    bytes[4 + i] = (uint8_t)((uint32_t)s_windowH >> (8 * i));
+  }
+  KSaveFile::write(kWindowSizeFile, bytes, sizeof bytes);
+  s_sizeChanged = false;
+}
+
+// Alt+Return: true when the event was that key, handled here and kept from the game.
+bool isModeSwitchKey(const SDL_KeyboardEvent &e) {
+  const SDL_Scancode key = e.keysym.scancode;
+  if (key != SDL_SCANCODE_RETURN && key != SDL_SCANCODE_KP_ENTER) return false;
+  if (e.type == SDL_KEYUP) {
+    if (!s_returnSwallowed) return false;
+    s_returnSwallowed = false;
+    return true;
+  }
+  if (!(e.keysym.mod & KMOD_ALT)) return false;
+  if (!e.repeat) KWindow::toggleFullScreen();
+  s_returnSwallowed = true;
+  return true;
+}
+
 void handleWindowEvent(const SDL_WindowEvent &e) {
   switch (e.event) {
   case SDL_WINDOWEVENT_CLOSE:
@@ -92,8 +140,15 @@ void handleWindowEvent(const SDL_WindowEvent &e) {
     s_minimised = false;
     s_presenter.invalidate();
     break;
-  case SDL_WINDOWEVENT_EXPOSED:
   case SDL_WINDOWEVENT_SIZE_CHANGED:
+    if (!KWindow::isFullScreen()) {
+      s_windowW = e.data1;
+      s_windowH = e.data2;
+      s_sizeChanged = true;
+    }
+    s_presenter.invalidate();
+    break;
+  case SDL_WINDOWEVENT_EXPOSED:
     s_presenter.invalidate();
     break;
   default:
@@ -111,6 +166,7 @@ void handleEvent(const SDL_Event &e) {
     break;
   case SDL_KEYDOWN:
   case SDL_KEYUP:
+    if (isModeSwitchKey(e.key)) break;
     if (!e.key.repeat) KInput::onKeyEvent(e.key.keysym.scancode, e.type == SDL_KEYDOWN);
     break;
   case SDL_MOUSEMOTION:
@@ -185,6 +241,7 @@ KWindow::~KWindow() {
   delete s_backBuffer;
   s_backBuffer = nullptr;
   s_presenter.release();
+  saveWindowSize();
   if (s_window) {
     SDL_DestroyWindow(s_window);
     s_window = nullptr;
@@ -205,10 +262,19 @@ bool KWindow::createGameWindow(short width, short height, short depth, bool wind
       return false;
     }
     s_subsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
-    int scale = s_requestedScale > 0 ? s_requestedScale : fittingScale(width, height);
-    uint32_t flags = windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // The size the player last gave the window, unless the command line asks for a scale.
+    int windowW = 0, windowH = 0;
+    if (s_requestedScale > 0 || !loadWindowSize(width, height, &windowW, &windowH)) {
+      int scale = s_requestedScale > 0 ? s_requestedScale : fittingScale(width, height);
+      windowW = width * scale;
+      windowH = height * scale;
+    }
+    s_windowW = windowW;
+    s_windowH = windowH;
+    s_sizeChanged = false;
+    uint32_t flags = SDL_WINDOW_RESIZABLE | (windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     s_window = SDL_CreateWindow(windowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                width * scale, height * scale, flags);
+                                windowW, windowH, flags);
     if (!s_window) {
       KMiscTools::messageBox("Impossible to open the game window", SDL_GetError());
       return false;
@@ -297,4 +363,27 @@ void KWindow::setPaced(bool paced) {
 
 int32_t KWindow::getFrameCount() {
   return s_frames;
+}
+
+void KWindow::setDisplayModeListener(void (*listener)(bool windowed)) {
+  s_modeListener = listener;
+}
+
+bool KWindow::isFullScreen() {
+  return s_window && (SDL_GetWindowFlags(s_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void KWindow::toggleFullScreen() {
+  if (!s_window) return;
+  const bool toWindow = isFullScreen();
+  if (SDL_SetWindowFullscreen(s_window, toWindow ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+    fprintf(stderr, "pebbrin: cannot switch to %s: %s\n", toWindow ? "a window" : "full screen",
+            SDL_GetError());
+    return;
+  }
+  // Back in a window, at the size it had.
+  if (toWindow && s_windowW > 0 && s_windowH > 0) SDL_SetWindowSize(s_window, s_windowW, s_windowH);
+  s_presenter.invalidate();
+  s_periodMs = framePeriod();
+  if (s_modeListener) s_modeListener(toWindow);
 }

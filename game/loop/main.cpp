@@ -86,6 +86,12 @@ bool noDisplay() {
   return (!x11 || !*x11) && (!wayland || !*wayland);
 }
 
+// Alt+Return switched the window's mode: the welcome dialog offers it next time.
+void keepDisplayMode(bool windowed) {
+  isWindowed = windowed;
+  saveFullScreenState();
+}
+
 // Reads the command line into the kit's run settings; an exit status, or -1 to go on.
 int parseArguments(int argc, char **argv, sRunOptions *options) {
   for (int i = 1; i < argc; i++) {
@@ -226,6 +232,7 @@ int pebbrinMain(int argc, char **argv) {
     KInput::stopRecord();
     return 1;
   }
+  KWindow::setDisplayModeListener(keepDisplayMode);
   KInput::initInput(KWindow::getWindowHandle());
   // A replay starts with the game's first frame, after the window's own
   // clearing flips, so it plays the same as the keys a tool drove.
