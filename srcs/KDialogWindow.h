@@ -39,5 +39,6 @@ public:
 
 private:
   SDL_Window *_window;
+  bool _padsStarted; // the pads the dialog started, given back when it closes
   KPresenter _presenter;
 };

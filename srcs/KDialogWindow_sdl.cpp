@@ -1,12 +1,13 @@
 // A small dialog window on SDL.
 #include "KDialogWindow.h"
 
+#include "KGamepad.h"
 #include "KGraphic.h"
 #include "KInput.h"
 
 #include <SDL.h>
 
-KDialogWindow::KDialogWindow() : _window(nullptr) {}
+KDialogWindow::KDialogWindow() : _window(nullptr), _padsStarted(false) {}
 
 KDialogWindow::~KDialogWindow() {
   close();
@@ -26,6 +27,7 @@ bool KDialogWindow::open(const char *title, int width, int height) {
     return false;
   }
   _presenter.attach(_window, width, height);
+  _padsStarted = KGamepad::start();
   return true;
 }
 
@@ -33,6 +35,8 @@ void KDialogWindow::close() {
   _presenter.release();
   // The video started by open goes with the window: the game window starts
   // its own, and deleting it then closes the display.
+  if (_padsStarted) KGamepad::stop();
+  _padsStarted = false;
   if (_window) {
     SDL_DestroyWindow(_window);
     _window = nullptr;
@@ -71,6 +75,17 @@ bool KDialogWindow::waitEvent(sDialogEvent *event, int timeoutMs) {
       break;
     event->type = DIALOG_EVENT_KEY_DOWN;
     event->key = KInput::keyFromScancode(e.key.keysym.scancode);
+    break;
+  case SDL_CONTROLLERDEVICEADDED:
+    KGamepad::onDeviceAdded(e.cdevice.which);
+    break;
+  case SDL_CONTROLLERDEVICEREMOVED:
+    KGamepad::onDeviceRemoved(e.cdevice.which);
+    break;
+  case SDL_CONTROLLERBUTTONDOWN:
+    // The pad's buttons move the focus and press as their keys do.
+    event->key = KGamepad::keyOfButton(e.cbutton.button);
+    if (event->key >= 0) event->type = DIALOG_EVENT_KEY_DOWN;
     break;
   case SDL_MOUSEMOTION:
   case SDL_MOUSEBUTTONDOWN:

@@ -144,6 +144,9 @@ public:
   // is asked to quit.
   static void step();
 
+  // A tool driving the game (a virtual pad, say) is called at the start of
+  // every step, before the keys are read; null for none.
+  static void setStepListener(void (*listener)());
   // A tool driving the game holds these keys until the next step, whatever
   // the keyboard or a replay say.
   static void setHeldKeys(const std::bitset<K_VK_COUNT> &keys);

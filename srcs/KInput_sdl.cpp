@@ -4,6 +4,7 @@
 // plays back exactly.
 #include "KInput.h"
 
+#include "KGamepad.h"
 #include "KMiscTools.h"
 #include "KReplay.h"
 #include "KWindow.h"
@@ -22,6 +23,7 @@ int s_mouseY = 0;
 bool s_mouseLeft = false;
 int32_t s_steps = 0;
 bool s_tableReady = false;
+void (*s_stepListener)() = nullptr;
 
 // Physical keys for every id but the letters, which follow the layout.
 void buildScancodeTable() {
@@ -77,6 +79,7 @@ KKeySet keyboardState() {
   for (int i = 0; i < K_VK_COUNT; i++) {
     if (s_physical[s_scancode[i]]) keys.set(i);
   }
+  keys |= KGamepad::heldKeys();
   // Recorded once under the left name: the pair reads the same either way.
   if (keys.test(K_VK_R_SHIFT)) keys.set(K_VK_L_SHIFT).reset(K_VK_R_SHIFT);
   if (keys.test(K_VK_R_CONTROL)) keys.set(K_VK_L_CONTROL).reset(K_VK_R_CONTROL);
@@ -150,6 +153,7 @@ int KInput::keyFromScancode(int scancode) {
 
 void KInput::step() {
   if (!s_tableReady) buildScancodeTable();
+  if (s_stepListener) s_stepListener();
   KWindow::processEvents();
   if (KReplay::isLoaded()) {
     if (!KReplay::next(&s_held)) KWindow::terminate();
@@ -158,6 +162,10 @@ void KInput::step() {
   }
   KReplay::record(s_held);
   if (s_steps < INT32_MAX) s_steps++;
+}
+
+void KInput::setStepListener(void (*listener)()) {
+  s_stepListener = listener;
 }
 
 void KInput::setHeldKeys(const std::bitset<K_VK_COUNT> &keys) {

@@ -5,6 +5,7 @@
 // game idling in its menu costs next to nothing.
 #include "KWindow.h"
 
+#include "KGamepad.h"
 #include "KGraphic.h"
 #include "KInput.h"
 #include "KMiscTools.h"
@@ -26,6 +27,7 @@ struct sScreenshot {
 
 SDL_Window *s_window = nullptr;
 uint32_t s_subsystems = 0; // the SDL subsystems the window started, given back with it
+bool s_padsStarted = false;
 KGraphic *s_backBuffer = nullptr;
 KPresenter s_presenter;
 bool s_quit = false;
@@ -169,6 +171,12 @@ void handleEvent(const SDL_Event &e) {
     if (isModeSwitchKey(e.key)) break;
     if (!e.key.repeat) KInput::onKeyEvent(e.key.keysym.scancode, e.type == SDL_KEYDOWN);
     break;
+  case SDL_CONTROLLERDEVICEADDED:
+    KGamepad::onDeviceAdded(e.cdevice.which);
+    break;
+  case SDL_CONTROLLERDEVICEREMOVED:
+    KGamepad::onDeviceRemoved(e.cdevice.which);
+    break;
   case SDL_MOUSEMOTION:
   case SDL_MOUSEBUTTONDOWN:
   case SDL_MOUSEBUTTONUP: {
@@ -246,6 +254,8 @@ KWindow::~KWindow() {
     SDL_DestroyWindow(s_window);
     s_window = nullptr;
   }
+  if (s_padsStarted) KGamepad::stop();
+  s_padsStarted = false;
   if (s_subsystems) SDL_QuitSubSystem(s_subsystems);
   s_subsystems = 0;
   s_quit = true;
@@ -285,6 +295,8 @@ bool KWindow::createGameWindow(short width, short height, short depth, bool wind
     if (SDL_InitSubSystem(SDL_INIT_EVENTS) == 0) s_subsystems = SDL_INIT_EVENTS;
     s_paced = false;
   }
+  // Pads play headless too: a tool or a test can drive a virtual one.
+  s_padsStarted = KGamepad::start();
   KInput::initInput(s_window);
 
   s_backBuffer = new KGraphic();

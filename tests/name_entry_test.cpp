@@ -116,6 +116,24 @@ TEST_F(NameEntryTest, LettersTypedInTurnThenReturnRecordsAndSaves) {
   EXPECT_GT(bestiole->_hiposX, 640);
 }
 
+// The pad's way, beside typing: Up and Down pick the current letter, Right
+// or Space (the pad's A) moves on, Left goes back, each once a press.
+TEST_F(NameEntryTest, TheArrowsPickTheLettersAsAPadDoes) {
+  open(35, {"33* -", "UP", "-", "2* UP", "-", "RIGHT", "-", "DOWN", "-", "SPACE", "-", "LEFT", "-",
+            "UP", "-", "RETURN", "100* -"});
+  EXPECT_FALSE(play(33));
+  // Every state the entry goes through: the name and the current letter.
+  std::vector<std::string> states;
+  for (int frame = 0; frame < 40 && !bestiole->_higoAway; frame++) {
+    play(1);
+    const std::string state = name() + std::to_string(bestiole->highNameCount);
+    if (states.empty() || states.back() != state) states.push_back(state);
+  }
+  EXPECT_EQ(states,
+            (std::vector<std::string>{"Aaa0", "Baa0", "Baa1", "BZa1", "BZa2", "BZa1", "BAa1"}));
+  EXPECT_EQ(std::string(reinterpret_cast<const char *>(highscores[2].name), 3), "BAa");
+}
+
 TEST_F(NameEntryTest, ReturnWhileSlidingInRecordsTheSmallLetters) {
   // Return still held from the play is waited out when the entry opens.
   open(15, {"3* RETURN", "-", "RETURN", "100* -"});

@@ -1,6 +1,7 @@
 // The high-score name entry after the last life: a panel slides in from the
-// left, the player types three letters, Return records them with the score
-// and sends the panel on to the right.
+// left, the player types three letters (or picks them with the arrows, as a
+// pad does), Return records them with the score and sends the panel on to
+// the right.
 #include "CPebbrin.h"
 
 #include "KGraphic.h"
@@ -38,6 +39,28 @@ void typeLetter(CPebbrin *hero) {
   if (hero->highNameCount > 2) hero->highNameCount = 0;
 }
 
+// The pad's way in, beside typing: Up and Down change the current letter (a
+// letter not chosen yet becomes A or Z), Right or Space goes to the next
+// letter and Left back, each once a press.
+void stepLetter(CPebbrin *hero) {
+  char &letter = hero->highName[hero->highNameCount];
+  const bool chosen = letter >= 'A' && letter <= 'Z';
+  if (KInput::isPressed(K_VK_UP)) {
+    letter = chosen ? static_cast<char>('A' + (letter - 'A' + 1) % 26) : 'A';
+    KInput::waitForKeyRelease(K_VK_UP);
+  } else if (KInput::isPressed(K_VK_DOWN)) {
+    letter = chosen ? static_cast<char>('A' + (letter - 'A' + 25) % 26) : 'Z';
+    KInput::waitForKeyRelease(K_VK_DOWN);
+  } else if (KInput::isPressed(K_VK_RIGHT) || KInput::isPressed(K_VK_SPACE)) {
+    hero->highNameCount = (hero->highNameCount + 1) % 3;
+    KInput::waitForKeyRelease(K_VK_RIGHT);
+    KInput::waitForKeyRelease(K_VK_SPACE);
+  } else if (KInput::isPressed(K_VK_LEFT)) {
+    hero->highNameCount = (hero->highNameCount + 2) % 3;
+    KInput::waitForKeyRelease(K_VK_LEFT);
+  }
+}
+
 } // namespace
 
 bool CPebbrin::isHighScore() {
@@ -70,6 +93,7 @@ bool CPebbrin::handleHighscorePanel() {
     if (_hiposX >= middleX) {
       _hiposX = middleX;
       typeLetter(this);
+      stepLetter(this);
     }
     // Return records the name even while the panel is still sliding in.
     if (KInput::isPressed(K_VK_RETURN)) {
