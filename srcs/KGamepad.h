@@ -24,6 +24,8 @@ public:
   // The key a pad button gives first (-1 for none): the dialog window's
   // buttons and focus follow it.
   static int keyOfButton(int button);
+  // Every key a pad button gives (an SDL game controller button).
+  static KKeySet keysOfButton(int button);
   // How many pads are open.
   static int32_t openCount();
 };

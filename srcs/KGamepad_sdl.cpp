@@ -104,6 +104,16 @@ int KGamepad::keyOfButton(int button) {
   return -1;
 }
 
+KKeySet KGamepad::keysOfButton(int button) {
+  KKeySet keys;
+  for (const sButtonKeys &b : kButtons) {
+    if (b.button != button) continue;
+    keys.set(b.key);
+    if (b.alsoKey >= 0) keys.set(b.alsoKey);
+  }
+  return keys;
+}
+
 int32_t KGamepad::openCount() {
   return static_cast<int32_t>(s_pads.size());
 }

@@ -8,6 +8,8 @@
 #include "common/readback.h"
 #include "world/worlds.h"
 
+#include "keytable.h"
+
 #include <cstdio>
 #include <map>
 #include <string>
@@ -202,10 +204,60 @@ static bool fillIn(std::string *page, const std::map<std::string, std::string> &
   return true;
 }
 
+// A key or a pad button as the page shows it.
+static std::string keyHtml(const std::string &name, bool pad) {
+  static const struct {
+    const char *name, *shown;
+  } kShown[] = {{"LEFT", "&larr;"},
+                {"UP", "&uarr;"},
+                {"RIGHT", "&rarr;"},
+                {"DOWN", "&darr;"},
+                {"SPACE", "Space"},
+                {"CTRL", "Ctrl"},
+                {"ESC", "Esc"},
+                {"RETURN", "Return"},
+                {"SHIFT", "Shift"},
+                {"ALT", "Alt"},
+                {"DPAD", "d-pad"},
+                {"STICK", "left stick"},
+                {"START", "Start"},
+                {"BACK", "Back"},
+                {"LS", "left stick click"},
+                {"RS", "right stick click"}};
+  if (name == "+" || name == "or") return name;
+  std::string shown = name;
+  for (const auto &k : kShown)
+    if (name == k.name) shown = k.shown;
+  return std::string(pad ? "<kbd class=\"pad\">" : "<kbd>") + shown + "</kbd>";
+}
+
+static std::string keysHtml(const std::vector<std::string> &names, bool pad) {
+  std::string html;
+  for (const std::string &name : names) html += (html.empty() ? "" : " ") + keyHtml(name, pad);
+  return html.empty() ? "&ndash;" : html;
+}
+
+// The key lists of the page, one table for play and one for the menus, from
+// the game's key table.
+static bool keyTables(std::map<std::string, std::string> *tags) {
+  std::vector<sKeyRow> table;
+  if (!readKeyTable(MKDATA_KEYTABLE, &table)) return false;
+  for (const char *where : {"play", "menus"}) {
+    std::string html = "<table>\n    <tr><th>Keyboard</th><th>Pad</th><th></th></tr>\n";
+    for (const sKeyRow &row : table) {
+      if (row.where != where) continue;
+      html += "    <tr><td>" + keysHtml(row.keys, false) + "</td><td>" + keysHtml(row.pad, true) +
+              "</td><td>" + row.longText + "</td></tr>\n";
+    }
+    (*tags)[std::string("keys-") + where] = html + "  </table>";
+  }
+  return true;
+}
+
 bool makeHelpPage(COutput &out, const CFonts &) {
   std::string page;
   std::map<std::string, std::string> tags;
-  return makeFolders(out.root + "/data/help") && writePictures(out, &tags) &&
+  return makeFolders(out.root + "/data/help") && writePictures(out, &tags) && keyTables(&tags) &&
          readTemplate(MKDATA_HELP "/index.html", &page) && fillIn(&page, tags) &&
          out.writeText("data/help/index.html", page.c_str());
 }

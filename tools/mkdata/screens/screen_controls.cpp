@@ -1,89 +1,153 @@
 // The controls screen, laid on the main menu's board: control.bmp at
-// (0, 125) shows the game's keys, and controlback.bmp, drawn from its second
-// column at (0, 378), makes the prompt to go back blink. Both are cut from
+// (0, 125) shows the game's keys and the pad's buttons, from the key table, and controlback.bmp,
+// drawn from its second column at (0, 378), makes the prompt to go back blink. Both are cut from
 // the same screen, with and without the prompt, so only the words blink.
 #include "screens/screen_parts.h"
 
 #include "screens/screen_cut.h"
 #include "screens/screen_look.h"
 
+#include "keytable.h"
+
+#include <cstring>
+
 static const int32_t kPictureY = 125, kPictureW = 420, kPictureH = 300;
 static const int32_t kPromptY = 378, kPromptW = 421, kPromptH = 40;
-static const double kKeyH = 26, kRowTop = 160, kRowPitch = 30, kTextX = 152;
+static const double kKeyH = 23, kRowTop = 157, kRowPitch = 27, kPadX = 136, kTextX = 202;
 
-static double key(cairo_t *cr, const CFonts &fonts, double x, double y, double w,
-                  const char *label) {
+static double key(cairo_t *cr, const CFonts &fonts, double x, double y, const char *label) {
+  // Caps as wide as their label needs, as on a keyboard.
+  const size_t n = strlen(label);
+  const double w = n <= 1 ? kKeyH : n <= 2 ? 30 : n <= 3 ? 38 : n <= 4 ? 44 : 60 + 2 * (n - 5);
   drawKeyCap(cr, fonts, x, y, w, kKeyH, label);
-  return x + w + 5;
+  return x + w + 4;
 }
 
 static double arrow(cairo_t *cr, double x, double y, EArrow direction) {
   drawArrowKey(cr, x, y, kKeyH, direction);
-  return x + kKeyH + 4;
+  return x + kKeyH + 3;
 }
 
 static double word(cairo_t *cr, const CFonts &fonts, double x, double y, const char *text) {
-  sTextLook look = labelLook(13);
+  sTextLook look = labelLook(12);
   look.top = look.bottom = rgb(190, 200, 240);
-  drawText(cr, fonts, look, text, x, y + 18, kAlignLeft);
-  return x + textWidth(cr, fonts, look, text) + 5;
+  drawText(cr, fonts, look, text, x, y + 16, kAlignLeft);
+  return x + textWidth(cr, fonts, look, text) + 4;
 }
 
-// The keys of row i, from the left edge.
-static void keys(cairo_t *cr, const CFonts &fonts, int i, double y) {
+static bool arrowOf(const std::string &name, EArrow *direction) {
+  static const struct {
+    const char *name;
+    EArrow direction;
+  } kArrows[] = {
+      {"LEFT", kArrowLeft}, {"UP", kArrowUp}, {"RIGHT", kArrowRight}, {"DOWN", kArrowDown}};
+  for (const auto &a : kArrows)
+    if (name == a.name) {
+      *direction = a.direction;
+      return true;
+    }
+  return false;
+}
+
+static void keys(cairo_t *cr, const CFonts &fonts, const sKeyRow &row, double y) {
   double x = 18;
-  switch (i) {
-  case 0:
-    x = arrow(cr, x, y, kArrowLeft);
-    x = arrow(cr, x, y, kArrowUp);
-    x = arrow(cr, x, y, kArrowDown);
-    arrow(cr, x, y, kArrowRight);
-    break;
-  case 1:
-    x = key(cr, fonts, x, y, 70, "SPACE");
-    x = word(cr, fonts, x, y, "+");
-    arrow(cr, x, y, kArrowRight);
-    break;
-  case 2:
-    key(cr, fonts, x, y, 70, "SPACE");
-    break;
-  case 3:
-    x = key(cr, fonts, x, y, 44, "CTRL");
-    x = word(cr, fonts, x, y, "or");
-    key(cr, fonts, x, y, kKeyH, "B");
-    break;
-  case 4:
-    key(cr, fonts, x, y, 32, "F1");
-    break;
-  case 5:
-    key(cr, fonts, x, y, kKeyH, "P");
-    break;
-  default:
-    key(cr, fonts, x, y, 40, "ESC");
-    break;
+  for (const std::string &k : row.keys) {
+    EArrow direction;
+    if (k == "+" || k == "or")
+      x = word(cr, fonts, x, y, k.c_str());
+    else if (arrowOf(k, &direction))
+      x = arrow(cr, x, y, direction);
+    else
+      x = key(cr, fonts, x, y, k.c_str());
   }
 }
 
-static const char *const kActions[7] = {"walk, dig and push rocks",
-                                        "dig or push without moving",
-                                        "meditate",
-                                        "lay a bomb",
-                                        "self-destruct",
-                                        "pause",
-                                        "leave the game"};
+// A pad's face button: a round cap in its usual colour with its letter.
+static double faceButton(cairo_t *cr, const CFonts &fonts, double x, double y, const char *letter,
+                         sColor colour) {
+  const double r = kKeyH / 2 - 1;
+  ellipse(cr, x + r, y + kKeyH / 2, r, r);
+  shadeVolume(cr, shadesOf(colour), x, y + 1, 2 * r, 2 * r, 1);
+  sTextLook look = plainLook(kFontBold, 12, rgb(255, 255, 255));
+  look.outline = darker(colour, 0.5);
+  look.outlineWidth = 1.2;
+  drawText(cr, fonts, look, letter, x + r, y + 16, kAlignCentre);
+  return x + 2 * r + 4;
+}
 
-static void controls(cairo_t *cr, const CFonts &fonts) {
+// The d-pad: a cross; the stick: a knob in its well.
+static double dpad(cairo_t *cr, double x, double y) {
+  const double c = kKeyH / 2, arm = 4;
+  cairo_rectangle(cr, x + c - arm, y + 1, 2 * arm, kKeyH - 2);
+  cairo_rectangle(cr, x + 1, y + c - arm, kKeyH - 2, 2 * arm);
+  shadeVolume(cr, shadesOf(rgb(118, 124, 150)), x + 1, y + 1, kKeyH - 2, kKeyH - 2, 1);
+  return x + kKeyH + 4;
+}
+
+static double stick(cairo_t *cr, double x, double y) {
+  const double c = kKeyH / 2;
+  ellipse(cr, x + c, y + c, c - 1, c - 1);
+  shadeVolume(cr, shadesOf(rgb(52, 56, 72)), x + 1, y + 1, kKeyH - 2, kKeyH - 2, 1);
+  ellipse(cr, x + c, y + c, c - 5, c - 5);
+  shadeVolume(cr, shadesOf(rgb(110, 116, 140)), x + 5, y + 5, kKeyH - 10, kKeyH - 10, 0);
+  return x + kKeyH + 4;
+}
+
+// Shoulder, stick-click and the middle buttons: a small dark pill with its name.
+static double pill(cairo_t *cr, const CFonts &fonts, double x, double y, const char *label) {
+  sTextLook look = plainLook(kFontCondensedBold, 10, rgb(235, 238, 250));
+  const double w = textWidth(cr, fonts, look, label) + 10;
+  roundedRect(cr, x, y + 4, w, kKeyH - 8, (kKeyH - 8) / 2);
+  shadeVolume(cr, shadesOf(rgb(64, 68, 86)), x, y + 4, w, kKeyH - 8, 1);
+  drawText(cr, fonts, look, label, x + w / 2, y + 15.5, kAlignCentre);
+  return x + w + 4;
+}
+
+static void padButtons(cairo_t *cr, const CFonts &fonts, const sKeyRow &row, double y) {
+  double x = kPadX;
+  for (const std::string &b : row.pad) {
+    if (b == "+" || b == "or")
+      x = word(cr, fonts, x, y, b.c_str());
+    else if (b == "A")
+      x = faceButton(cr, fonts, x, y, "A", rgb(72, 170, 72));
+    else if (b == "B")
+      x = faceButton(cr, fonts, x, y, "B", rgb(210, 60, 56));
+    else if (b == "X")
+      x = faceButton(cr, fonts, x, y, "X", rgb(64, 120, 220));
+    else if (b == "Y")
+      x = faceButton(cr, fonts, x, y, "Y", rgb(222, 180, 40));
+    else if (b == "DPAD")
+      x = dpad(cr, x, y);
+    else if (b == "STICK")
+      x = stick(cr, x, y);
+    else
+      x = pill(cr, fonts, x, y, b.c_str());
+  }
+}
+
+static bool controls(cairo_t *cr, const CFonts &fonts) {
+  std::vector<sKeyRow> table;
+  if (!readKeyTable(MKDATA_KEYTABLE, &table)) return false;
   drawText(cr, fonts, headingLook(22), "CONTROLS", 199, 150, kAlignCentre);
-  for (int i = 0; i < 7; i++) {
+  int i = 0;
+  for (const sKeyRow &row : table) {
+    if (row.where != "play") continue;
     double y = kRowTop + i * kRowPitch;
+    if (y + kKeyH > kPromptY) {
+      fprintf(stderr, "mkdata: the controls screen has room for %d rows of play keys\n", i);
+      return false;
+    }
     if (i % 2 == 0) {
       roundedRect(cr, 8, y - 2, 388, kKeyH + 4, 8);
       setColor(cr, rgb(120, 150, 255), 0.08);
       cairo_fill(cr);
     }
-    keys(cr, fonts, i, y);
-    drawText(cr, fonts, labelLook(15), kActions[i], kTextX, y + 18.5, kAlignLeft);
+    keys(cr, fonts, row, y);
+    padButtons(cr, fonts, row, y);
+    drawText(cr, fonts, labelLook(13), row.shortText.c_str(), kTextX, y + 16.5, kAlignLeft);
+    i++;
   }
+  return true;
 }
 
 static void prompt(cairo_t *cr, const CFonts &fonts) {
@@ -93,10 +157,10 @@ static void prompt(cairo_t *cr, const CFonts &fonts) {
 bool makeControlsPictures(COutput &out, const CFonts &fonts, cairo_surface_t *backdrop) {
   cairo_surface_t *screen = copyCanvas(backdrop);
   cairo_t *cr = cairo_create(screen);
-  controls(cr, fonts);
+  bool written = controls(cr, fonts);
   cairo_destroy(cr);
-  bool written = out.writePicture("data/controls/control.bmp",
-                                  cutOpaque(screen, 0, kPictureY, kPictureW, kPictureH));
+  written = written && out.writePicture("data/controls/control.bmp",
+                                        cutOpaque(screen, 0, kPictureY, kPictureW, kPictureH));
   cr = cairo_create(screen);
   prompt(cr, fonts);
   cairo_destroy(cr);
