@@ -48,6 +48,9 @@ bool isOpen(SDL_JoystickID id) {
 } // namespace
 
 bool KGamepad::start() {
+  // An inactive game window waits anyway; the welcome dialog on a display
+  // that never says it has the focus must still hear the pad.
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return false;
   s_starts++;
   for (int i = 0; i < SDL_NumJoysticks(); i++) onDeviceAdded(i);

@@ -1,6 +1,7 @@
 // Gamepads, through SDL's virtual game controller: the fixed mapping onto the
 // game's keys, pads plugged in and pulled out while the game runs, and a whole
 // level played with the pad alone, which ends as its key replay does.
+#include "KDialogWindow.h"
 #include "KGamepad.h"
 #include "KInput.h"
 #include "KMiscTools.h"
@@ -124,6 +125,35 @@ TEST_F(KGamepadTest, ButtonsAndTheStickBecomeTheGamesKeysAndAPadPluggedInLateWor
   index = -1;
   EXPECT_TRUE(stepAndRead().none());
   EXPECT_EQ(KGamepad::openCount(), 0);
+}
+
+// The welcome dialog has no key state of its own: its focus and buttons
+// follow the pad's buttons as the keys they give.
+TEST_F(KGamepadTest, TheDialogWindowTakesThePadsButtonsAsKeys) {
+  KMiscTools::setHeadless(false);
+  KDialogWindow dialog;
+  ASSERT_TRUE(dialog.open("Pebbrin", 320, 240));
+  plugIn();
+  sDialogEvent event;
+  for (int i = 0; i < 5; i++) dialog.waitEvent(&event, 5); // the pad arrives
+  const struct {
+    SDL_GameControllerButton button;
+    int key;
+  } cases[] = {{SDL_CONTROLLER_BUTTON_DPAD_DOWN, K_VK_DOWN},
+               {SDL_CONTROLLER_BUTTON_A, K_VK_SPACE},
+               {SDL_CONTROLLER_BUTTON_START, K_VK_RETURN}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.key);
+    press(c.button, true);
+    bool seen = false;
+    for (int i = 0; i < 20 && !seen; i++)
+      seen = dialog.waitEvent(&event, 10) && event.type == DIALOG_EVENT_KEY_DOWN;
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(event.key, c.key);
+    press(c.button, false);
+    for (int i = 0; i < 5; i++) dialog.waitEvent(&event, 5);
+  }
+  dialog.close();
 }
 
 // The solution's lines, one step each, and the step the pad is at.

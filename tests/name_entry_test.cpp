@@ -1,6 +1,7 @@
 // The high-score name entry after the last life: who qualifies, the panel's
 // slide, the letters typed, Return, and the saves that follow.
 #include "CPebbrin.h"
+#include "KGamepad.h"
 #include "KGraphic.h"
 #include "KInput.h"
 #include "KSaveFile.h"
@@ -10,6 +11,7 @@
 #include "level_fixture.h"
 #include "preferences.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -132,6 +134,50 @@ TEST_F(NameEntryTest, TheArrowsPickTheLettersAsAPadDoes) {
   EXPECT_EQ(states,
             (std::vector<std::string>{"Aaa0", "Baa0", "Baa1", "BZa1", "BZa2", "BZa1", "BAa1"}));
   EXPECT_EQ(std::string(reinterpret_cast<const char *>(highscores[2].name), 3), "BAa");
+}
+
+// The pad presses of a name entered with the pad alone: a button held for a
+// few steps, then let go.
+const struct {
+  SDL_GameControllerButton button;
+} kPadName[] = {{SDL_CONTROLLER_BUTTON_DPAD_DOWN},  {SDL_CONTROLLER_BUTTON_A},
+                {SDL_CONTROLLER_BUTTON_DPAD_UP},    {SDL_CONTROLLER_BUTTON_DPAD_UP},
+                {SDL_CONTROLLER_BUTTON_DPAD_RIGHT}, {SDL_CONTROLLER_BUTTON_DPAD_UP},
+                {SDL_CONTROLLER_BUTTON_START}};
+SDL_Joystick *s_pad = nullptr;
+int s_padStep = 0;
+
+// From the 40th step on, each press lasts three steps and three more apart.
+void pressThePadsName() {
+  const int at = s_padStep++ - 40;
+  const int press = at / 6;
+  for (const auto &p : kPadName) SDL_JoystickSetVirtualButton(s_pad, p.button, 0);
+  if (at >= 0 && at % 6 < 3 && press < static_cast<int>(std::size(kPadName)))
+    SDL_JoystickSetVirtualButton(s_pad, kPadName[press].button, 1);
+}
+
+TEST_F(NameEntryTest, ANameIsEnteredWithThePadAlone) {
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0);
+  const int index = SDL_JoystickAttachVirtual(
+      SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+  ASSERT_GE(index, 0);
+  s_pad = SDL_JoystickOpen(index);
+  ASSERT_TRUE(KGamepad::start());
+  s_padStep = 0;
+  KInput::setStepListener(pressThePadsName);
+  bestiole->setScore(35);
+  bestiole->loadHighscorePanel();
+  bool over = false;
+  for (int frame = 0; frame < 200 && !over; frame++) over = play(1);
+  KInput::setStepListener(nullptr);
+  EXPECT_TRUE(over);
+  // Down from an untouched letter is Z, then A moves on; Up twice is B, Right
+  // moves on, Up is A; Start records.
+  EXPECT_EQ(std::string(reinterpret_cast<const char *>(highscores[2].name), 3), "ZBA");
+  KGamepad::stop();
+  SDL_JoystickClose(s_pad);
+  SDL_JoystickDetachVirtual(index);
+  SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 TEST_F(NameEntryTest, ReturnWhileSlidingInRecordsTheSmallLetters) {
