@@ -77,10 +77,8 @@ bool KDialogWindow::waitEvent(sDialogEvent *event, int timeoutMs) {
     event->key = KInput::keyFromScancode(e.key.keysym.scancode);
     break;
   case SDL_CONTROLLERDEVICEADDED:
-    KGamepad::onDeviceAdded(e.cdevice.which);
-    break;
   case SDL_CONTROLLERDEVICEREMOVED:
-    KGamepad::onDeviceRemoved(e.cdevice.which);
+    KGamepad::onDeviceEvent(e);
     break;
   case SDL_CONTROLLERBUTTONDOWN:
     // The pad's buttons move the focus and press as their keys do.

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+union SDL_Event;
+
 class KGamepad {
 public:
   // Starts the controller subsystem and opens the pads already there; each
@@ -19,6 +21,8 @@ public:
   // (an instance id).
   static void onDeviceAdded(int deviceIndex);
   static void onDeviceRemoved(int instanceId);
+  // Either of those from an event of any event pump; false for other events.
+  static bool onDeviceEvent(const SDL_Event &e);
   // The keys held now on every open pad together.
   static KKeySet heldKeys();
   // The key a pad button gives first (-1 for none): the dialog window's

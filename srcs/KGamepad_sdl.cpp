@@ -83,6 +83,17 @@ void KGamepad::onDeviceRemoved(int instanceId) {
   }
 }
 
+bool KGamepad::onDeviceEvent(const SDL_Event &e) {
+  if (e.type == SDL_CONTROLLERDEVICEADDED) {
+    onDeviceAdded(e.cdevice.which);
+  } else if (e.type == SDL_CONTROLLERDEVICEREMOVED) {
+    onDeviceRemoved(e.cdevice.which);
+  } else {
+    return false;
+  }
+  return true;
+}
+
 KKeySet KGamepad::heldKeys() {
   KKeySet keys;
   for (SDL_GameController *pad : s_pads) {

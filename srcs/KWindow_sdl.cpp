@@ -172,10 +172,8 @@ void handleEvent(const SDL_Event &e) {
     if (!e.key.repeat) KInput::onKeyEvent(e.key.keysym.scancode, e.type == SDL_KEYDOWN);
     break;
   case SDL_CONTROLLERDEVICEADDED:
-    KGamepad::onDeviceAdded(e.cdevice.which);
-    break;
   case SDL_CONTROLLERDEVICEREMOVED:
-    KGamepad::onDeviceRemoved(e.cdevice.which);
+    KGamepad::onDeviceEvent(e);
     break;
   case SDL_MOUSEMOTION:
   case SDL_MOUSEBUTTONDOWN:
