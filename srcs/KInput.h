@@ -153,7 +153,10 @@ public:
   // Replay and record files; false with a message naming the bad line.
   static bool startReplay(const char *filename, std::string *error);
   static bool startRecord(const char *filename, std::string *error);
-  static void stopRecord();
+  // Ends the recording; false when it could not all be written (said on stderr).
+  static bool stopRecord();
+  // The replay has given all its steps.
+  static bool isReplayUsedUp();
   static bool isReplaying();
   // Steps taken so far; it stops growing at INT32_MAX.
   static int32_t getStepCount();

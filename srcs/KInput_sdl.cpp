@@ -88,6 +88,14 @@ KKeySet keyboardState() {
   return keys;
 }
 
+// A close request or SIGTERM (SDL turns it into a quit event) while a long
+// replay loads.
+bool quitRequested() {
+  if (!SDL_WasInit(SDL_INIT_EVENTS)) return false;
+  SDL_PumpEvents();
+  return SDL_HasEvent(SDL_QUIT) == SDL_TRUE;
+}
+
 } // namespace
 
 void KInput::initInput(void *) {
@@ -173,6 +181,7 @@ void KInput::setHeldKeys(const std::bitset<K_VK_COUNT> &keys) {
 }
 
 bool KInput::startReplay(const char *filename, std::string *error) {
+  KReplay::setCancelCheck(quitRequested);
   if (!KReplay::load(filename, error)) return false;
   // The replay's first line is the state before the first step.
   if (!KReplay::next(&s_held)) s_held.reset();
@@ -185,8 +194,12 @@ bool KInput::startRecord(const char *filename, std::string *error) {
   return true;
 }
 
-void KInput::stopRecord() {
-  KReplay::closeRecord();
+bool KInput::stopRecord() {
+  return KReplay::closeRecord();
+}
+
+bool KInput::isReplayUsedUp() {
+  return KReplay::isUsedUp();
 }
 
 bool KInput::isReplaying() {

@@ -8,28 +8,73 @@
 
 namespace {
 
-struct sRun {
-  int32_t count;
-  KKeySet keys;
-};
-
-std::vector<sRun> s_runs;
-size_t s_runIndex = 0;
+// Playback reads the file as a stream, a run at a time, so a replay of any
+// size needs little memory; load has read it through once to check it.
+FILE *s_playFile = nullptr;
+std::string s_playName;
+int32_t s_runCount = 0; // steps of the current run, and how many were used
 int32_t s_runUsed = 0;
+KKeySet s_runKeys;
 bool s_loaded = false;
+bool s_usedUp = false;
+bool (*s_cancelled)() = nullptr;
 
 FILE *s_recordFile = nullptr;
+std::string s_recordName;
+bool s_recordFailed = false;
 KKeySet s_recordKeys;
 int32_t s_recordCount = 0;
 
 const int32_t kMaxRunCount = 1000000000;
+// The keys of a line never need more; a remark after '#' is not kept at all.
+const size_t kMaxKeysText = 65536;
+
+enum ELineRead { LINE_READ, LINE_END, LINE_NUL, LINE_LONG };
+
+// Reads one line up to its '\n' (the last line may lack it), keeping only the
+// part before a remark.
+ELineRead readLine(FILE *f, std::string *line) {
+  line->clear();
+  bool remark = false;
+  int c;
+  bool any = false;
+  while ((c = getc(f)) != EOF) {
+    any = true;
+    if (c == '\n') return LINE_READ;
+    if (c == 0) return LINE_NUL;
+    if (c == '#') remark = true;
+    if (remark) continue;
+    if (line->size() >= kMaxKeysText) return LINE_LONG;
+    line->push_back(static_cast<char>(c));
+  }
+  return any ? LINE_READ : LINE_END;
+}
+
+// The next run of the playback file with at least one step; false at its end.
+bool readRun() {
+  std::string line, what;
+  while (s_playFile && readLine(s_playFile, &line) == LINE_READ) {
+    int32_t count = 0;
+    KKeySet keys;
+    if (KReplay::parseLine(line.c_str(), &count, &keys, &what) && count > 0) {
+      s_runCount = count;
+      s_runKeys = keys;
+      s_runUsed = 0;
+      return true;
+    }
+  }
+  return false;
+}
 
 void flushRun() {
   if (!s_recordFile || s_recordCount == 0) return;
-  std::string line = KReplay::formatLine(s_recordCount, s_recordKeys);
-  fputs(line.c_str(), s_recordFile);
-  fputc('\n', s_recordFile);
-  fflush(s_recordFile);
+  std::string line = KReplay::formatLine(s_recordCount, s_recordKeys) + "\n";
+  if (fputs(line.c_str(), s_recordFile) == EOF || fflush(s_recordFile) != 0) {
+    if (!s_recordFailed)
+      fprintf(stderr, "pebbrin: cannot write the recording %s: %s\n", s_recordName.c_str(),
+              strerror(errno));
+    s_recordFailed = true;
+  }
   s_recordCount = 0;
 }
 
@@ -98,7 +143,13 @@ bool KReplay::parseLine(const char *line, int32_t *count, KKeySet *keys, std::st
 
 std::string KReplay::formatLine(int32_t count, const KKeySet &keys) {
   std::string line;
-  if (count != 1) line = std::to_string(count) + "*";
+  // A line starting with a digit is read as a count: a one-step run whose
+  // first key is a digit key writes its count too.
+  int firstKey = 0;
+  while (firstKey < K_VK_COUNT && !keys.test(firstKey)) firstKey++;
+  const bool digitFirst =
+      firstKey < K_VK_COUNT && isdigit(static_cast<unsigned char>(keyName(firstKey)[0]));
+  if (count != 1 || digitFirst) line = std::to_string(count) + "*";
   bool first = true;
   for (int i = 0; i < K_VK_COUNT; i++) {
     if (!keys.test(i)) continue;
@@ -117,36 +168,42 @@ bool KReplay::load(const char *filename, std::string *error) {
     *error = std::string(filename) + ": " + strerror(errno);
     return false;
   }
-  char buffer[4096];
   // A file may hold more lines than 32 bits count.
   int64_t lineNumber = 0;
+  std::string line, what;
   bool ok = true;
-  while (fgets(buffer, sizeof(buffer), f)) {
+  for (ELineRead read; ok && (read = readLine(f, &line)) != LINE_END;) {
     lineNumber++;
-    size_t len = strlen(buffer);
-    if (len == sizeof(buffer) - 1 && buffer[len - 1] != '\n') {
-      *error = std::string(filename) + ":" + std::to_string(lineNumber) + ": line too long";
+    const std::string where = std::string(filename) + ":" + std::to_string(lineNumber) + ": ";
+    if (read == LINE_NUL) {
+      *error = where + "a NUL byte: not a replay";
       ok = false;
-      break;
-    }
-    sRun run;
-    std::string what;
-    if (!parseLine(buffer, &run.count, &run.keys, &what)) {
-      *error = std::string(filename) + ":" + std::to_string(lineNumber) + ": " + what;
+    } else if (read == LINE_LONG) {
+      *error = where + "line too long";
       ok = false;
-      break;
+    } else if (int32_t count; KReplay::parseLine(line.c_str(), &count, &s_runKeys, &what)) {
+      // Checked now and then, so that a close request ends a long load.
+      if (s_cancelled && lineNumber % 65536 == 0 && s_cancelled()) {
+        *error = std::string(filename) + ": loading stopped";
+        ok = false;
+      }
+    } else {
+      *error = where + what;
+      ok = false;
     }
-    if (run.count > 0) s_runs.push_back(run);
   }
   if (ok && ferror(f)) {
     *error = std::string(filename) + ": read error";
     ok = false;
   }
-  fclose(f);
-  if (!ok) {
-    s_runs.clear();
+  if (!ok || fseek(f, 0, SEEK_SET) != 0) {
+    fclose(f);
+    s_runKeys.reset();
     return false;
   }
+  s_playFile = f;
+  s_playName = filename;
+  s_runCount = s_runUsed = 0;
   s_loaded = true;
   return true;
 }
@@ -156,24 +213,32 @@ bool KReplay::isLoaded() {
 }
 
 bool KReplay::next(KKeySet *keys) {
-  while (s_runIndex < s_runs.size() && s_runUsed >= s_runs[s_runIndex].count) {
-    s_runIndex++;
-    s_runUsed = 0;
-  }
-  if (s_runIndex >= s_runs.size()) {
+  if (s_runUsed >= s_runCount && !readRun()) {
     keys->reset();
+    s_usedUp = true;
     return false;
   }
-  *keys = s_runs[s_runIndex].keys;
+  *keys = s_runKeys;
   s_runUsed++;
   return true;
 }
 
 void KReplay::unload() {
-  s_runs.clear();
-  s_runIndex = 0;
-  s_runUsed = 0;
+  if (s_playFile) fclose(s_playFile);
+  s_playFile = nullptr;
+  s_playName.clear();
+  s_runCount = s_runUsed = 0;
+  s_runKeys.reset();
   s_loaded = false;
+  s_usedUp = false;
+}
+
+bool KReplay::isUsedUp() {
+  return s_usedUp;
+}
+
+void KReplay::setCancelCheck(bool (*cancelled)()) {
+  s_cancelled = cancelled;
 }
 
 bool KReplay::openRecord(const char *filename, std::string *error) {
@@ -183,6 +248,8 @@ bool KReplay::openRecord(const char *filename, std::string *error) {
     *error = std::string(filename) + ": " + strerror(errno);
     return false;
   }
+  s_recordName = filename;
+  s_recordFailed = false;
   fputs("# Pebbrin replay: the keys held at each step (a frame, or a pass of a wait).\n"
         "# [COUNT*] KEY KEY ...   ('-' for no key)\n",
         s_recordFile);
@@ -201,9 +268,14 @@ void KReplay::record(const KKeySet &keys) {
   s_recordCount++;
 }
 
-void KReplay::closeRecord() {
-  if (!s_recordFile) return;
+bool KReplay::closeRecord() {
+  if (!s_recordFile) return true;
   flushRun();
-  fclose(s_recordFile);
+  if (fclose(s_recordFile) != 0 && !s_recordFailed) {
+    fprintf(stderr, "pebbrin: cannot write the recording %s: %s\n", s_recordName.c_str(),
+            strerror(errno));
+    s_recordFailed = true;
+  }
   s_recordFile = nullptr;
+  return !s_recordFailed;
 }

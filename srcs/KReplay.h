@@ -3,7 +3,8 @@
 //     [COUNT*] KEY KEY ...
 // where KEY is a key name ("LEFT", "SPACE", "A", "F1", ...) and "-" alone means
 // no key is held. Blank lines and lines starting with '#' are ignored, and a
-// '#' after the keys starts a remark.
+// '#' after the keys starts a remark, of any length. A file with a NUL byte
+// is no replay.
 #pragma once
 
 #include "KInput.h"
@@ -12,7 +13,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
-#include <vector>
 
 typedef std::bitset<K_VK_COUNT> KKeySet;
 
@@ -29,11 +29,18 @@ public:
   static bool isLoaded();
   // The keys of the next step; false when the replay has no more steps.
   static bool next(KKeySet *keys);
+  // The replay has given all its steps.
+  static bool isUsedUp();
   static void unload();
+  // Asked now and then while a long file loads: true stops the load (a close
+  // request came).
+  static void setCancelCheck(bool (*cancelled)());
 
   // Recording: each step's keys are appended, identical steps merged.
   static bool openRecord(const char *filename, std::string *error);
   static bool isRecording();
   static void record(const KKeySet &keys);
-  static void closeRecord();
+  // Writes what is left; false (said on stderr) when any write of the
+  // recording failed.
+  static bool closeRecord();
 };

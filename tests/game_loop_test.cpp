@@ -68,6 +68,16 @@ TEST_F(GameLoopTest, DirectStartReportsHowTheLevelWasLeft) {
   }
 }
 
+// A quit asked for while the replay still has steps (a close request,
+// SIGTERM, the frame limit) stopped the run: the replay did not end.
+TEST_F(GameLoopTest, AQuitWithReplayStepsLeftIsAStop) {
+  addLevel(1, 'L', kCorridor);
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(runProgram({"300* RIGHT"}, {"--level", "1", "--frames", "40"}), 1);
+  const std::string printed = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(printed.rfind("level 1 L not finished (stopped)", 0), 0u) << printed;
+}
+
 TEST_F(GameLoopTest, TheExitTakesTheHeroToTheNextLevelAndRecordsIt) {
   addLevel(1, 'L', kCorridor);
   addLevel(2, 'L', kCorridor);

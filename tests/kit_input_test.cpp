@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -131,6 +132,67 @@ TEST(KReplayTest, ParsesLines) {
   KKeySet keys;
   keys.set(K_VK_UP).set(K_VK_B);
   EXPECT_EQ(KReplay::formatLine(40, keys), "40* UP B");
+}
+
+// Every run written reads back as the same run: a one-step run whose first
+// key is a digit keeps its "1*", or it would read as a count.
+TEST(KReplayTest, EveryFormattedLineParsesBack) {
+  const struct {
+    int32_t count;
+    std::vector<int> keys;
+  } cases[] = {{1, {K_VK_7}}, {1, {K_VK_0, K_VK_LEFT}}, {1, {K_VK_LEFT, K_VK_7}}, {30, {}}, {1, {}},
+               {2, {K_VK_9}}, {1, {K_VK_NUM5}},         {1000000000, {K_VK_1}}};
+  for (const auto &c : cases) {
+    KKeySet keys;
+    for (int k : c.keys) keys.set(k);
+    const std::string line = KReplay::formatLine(c.count, keys);
+    int32_t count = 0;
+    KKeySet back;
+    std::string what;
+    EXPECT_TRUE(KReplay::parseLine(line.c_str(), &count, &back, &what)) << line << ": " << what;
+    EXPECT_EQ(count, c.count) << line;
+    EXPECT_EQ(back, keys) << line;
+  }
+}
+
+// What a replay file holds beyond its lines: a NUL byte makes it no replay
+// (and /dev/zero ends at once); remarks and an unended last line have no
+// length limit.
+TEST_F(KInputTest, ReplayFilesWithNulBytesAndLongRemarks) {
+  std::string error;
+  EXPECT_FALSE(KInput::startReplay(
+      write("nul.replay", std::string("-\nLEFT\0garbage\n", 15)).c_str(), &error));
+  EXPECT_NE(error.find("nul.replay:2: a NUL byte"), std::string::npos) << error;
+  EXPECT_FALSE(KInput::startReplay("/dev/zero", &error));
+  EXPECT_NE(error.find("/dev/zero:1: a NUL byte"), std::string::npos) << error;
+
+  const std::string remark(20000, 'x');
+  const std::string path = write("long.replay", "# " + remark + "\nRIGHT # " + remark +
+                                                    "\n2* UP  " + std::string(5000, ' '));
+  ASSERT_TRUE(KInput::startReplay(path.c_str(), &error)) << error;
+  EXPECT_TRUE(KInput::isPressed(K_VK_RIGHT));
+  KInput::step();
+  EXPECT_TRUE(KInput::isPressed(K_VK_UP));
+  KInput::step();
+  EXPECT_TRUE(KInput::isPressed(K_VK_UP));
+  EXPECT_FALSE(KInput::isReplayUsedUp());
+  KInput::step();
+  EXPECT_TRUE(KInput::isReplayUsedUp());
+  KReplay::unload();
+}
+
+// A recording that cannot be written is said, and the run fails.
+TEST_F(KInputTest, ARecordingThatCannotBeWrittenIsReported) {
+  std::string error;
+  ASSERT_TRUE(KInput::startRecord("/dev/full", &error)) << error;
+  for (int i = 0; i < 3; i++) KInput::step();
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(KInput::stopRecord());
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot write the recording /dev/full"),
+            std::string::npos);
+  ASSERT_TRUE(KInput::startRecord((dir + "/fine.replay").c_str(), &error)) << error;
+  KInput::step();
+  EXPECT_TRUE(KInput::stopRecord());
 }
 
 TEST_F(KInputTest, MalformedReplayNamesItsLine) {

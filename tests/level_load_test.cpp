@@ -220,6 +220,29 @@ TEST_F(LevelLoad, AFreedLevelIsEmptyAndEveryAccessorIsNeutral) {
   EXPECT_EQ(bestiole->getLifeCount(), 3);
 }
 
+// A damaged map may hold any id: its sprite lies far off the sheet, and
+// finding its row must not overflow (the sanitizer build stops on it).
+TEST_F(LevelLoad, HugeCellIdsLieFarOffTheSheet) {
+  levelPtr->surf_fond = new KGraphic;
+  levelPtr->surf_fond->fimageWidth = 320;
+  sMapContents contents = gridOf(2, 1, 0);
+  contents.ids = {INT32_MAX, INT32_MIN};
+  const std::string path = dir + "/maps/bk.mapd";
+  writeFile(path, mapFileBytes(contents));
+  levelPtr->loadBackScroll(path.c_str());
+  ASSERT_EQ(levelPtr->_backblocTotal, 2);
+  EXPECT_EQ(levelPtr->backLevelPtr[0].y1, static_cast<float>(INT32_MAX));
+  EXPECT_EQ(levelPtr->backLevelPtr[1].y1, static_cast<float>(INT32_MIN));
+  levelPtr->freeBackScroll();
+
+  delete levelPtr->surf_blocs;
+  levelPtr->surf_blocs = new KGraphic;
+  levelPtr->surf_blocs->fimageWidth = 768; // sixteen sprites a row
+  EXPECT_EQ(levelPtr->GetBlocTop(INT32_MAX), INT32_MAX);
+  EXPECT_EQ(levelPtr->GetBlocTop(INT32_MIN), INT32_MIN);
+  EXPECT_EQ(levelPtr->GetBlocTop(17), 48) << "ids on the sheet as ever";
+}
+
 TEST_F(LevelLoad, BackgroundMapCellsFindTheirTiles) {
   levelPtr->surf_fond = new KGraphic;
   levelPtr->surf_fond->fimageWidth = 320; // ten tiles a row

@@ -7,7 +7,9 @@
 #include "KText.h"
 #include "grid.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -31,11 +33,18 @@ int32_t spriteLeft(const KGraphic *sheet, int32_t size, int32_t bid) {
   return (bid % perRow) * size;
 }
 
+// A damaged map may hold any id: its sprite lies far off the sheet, where
+// the copies clip it away, and its row must not overflow on the way.
+int32_t spriteRowTop(int32_t bid, int32_t perRow, int32_t height) {
+  const int64_t top = static_cast<int64_t>(bid / perRow) * height;
+  return static_cast<int32_t>(std::clamp<int64_t>(top, INT32_MIN, INT32_MAX));
+}
+
 int32_t spriteTop(const KGraphic *sheet, int32_t size, int32_t bid) {
   if (!sheet || size <= 0) return 0;
   const int32_t perRow = static_cast<int32_t>(sheet->fimageWidth) / size;
   if (perRow <= 0) return 0;
-  return (bid / perRow) * size;
+  return spriteRowTop(bid, perRow, size);
 }
 
 } // namespace
@@ -104,5 +113,5 @@ int32_t CLevel::GetBlocTop(int32_t bid) {
   if (!surf_blocs || _blocWidth <= 0) return 0;
   const int32_t perRow = static_cast<int32_t>(surf_blocs->fimageWidth) / _blocWidth;
   if (perRow <= 0) return 0;
-  return (bid / perRow) * _blocHeight;
+  return spriteRowTop(bid, perRow, _blocHeight);
 }

@@ -186,8 +186,11 @@ sLevelOutcome playGame(const sGameSettings &settings) {
   while (playFrame(&run)) {
     KWindow::flipBackBuffer(true);
     if (KWindow::isQuit()) {
-      recordOutcome(&run.outcome, KInput::isReplaying() ? "replay ended" : "quit", false,
-                    run.frames);
+      // A quit with replay steps left was asked for (a close request, SIGTERM).
+      const char *how = !KInput::isReplaying()     ? "quit"
+                        : KInput::isReplayUsedUp() ? "replay ended"
+                                                   : "stopped";
+      recordOutcome(&run.outcome, how, false, run.frames);
       break;
     }
   }

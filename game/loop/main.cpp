@@ -268,6 +268,7 @@ int pebbrinMain(int argc, char **argv) {
   delete gameWindow;
   gameWindow = nullptr;
   delete configuration;
-  KInput::stopRecord();
+  // A recording that could not be written is a failed run.
+  if (!KInput::stopRecord()) result = 1;
   return result;
 }
