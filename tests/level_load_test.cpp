@@ -149,7 +149,11 @@ TEST_F(LevelLoad, CellsMissingFromAShortFileAreEmpty) {
   bytes.resize(816 + 12 * 5 + 7); // five whole cells and part of a sixth
   addLevel(1, 'L', contents);
   writeFile(dir + "/maps/L001.mapd", bytes);
+  testing::internal::CaptureStderr();
   ASSERT_TRUE(levelPtr->LoadLevel(1, 'L', true));
+  EXPECT_NE(testing::internal::GetCapturedStderr().find(
+                "L001.mapd is cut short: 7 of its 12 cells are missing"),
+            std::string::npos);
   for (int32_t i = 0; i < 12; i++)
     EXPECT_EQ(levelPtr->layerStorage.blocs[i].id, i < 5 ? 16 : 0) << i;
   EXPECT_TRUE(levelPtr->cellAt(3, 2)->passable);

@@ -77,8 +77,9 @@ bool isSensibleGrid(int32_t width, int32_t height) {
   return static_cast<int64_t>(width) * height <= kMaxCells;
 }
 
-// Reads the cells that the file holds; the others stay empty (id 0).
-void readCells(FILE *file, sBloc *cells, int32_t total) {
+// Reads the cells that the file holds; the others stay empty (id 0). The
+// number read.
+int32_t readCells(FILE *file, sBloc *cells, int32_t total) {
   unsigned char buffer[kCellBytes * 256];
   int32_t cell = 0;
   while (cell < total) {
@@ -91,8 +92,9 @@ void readCells(FILE *file, sBloc *cells, int32_t total) {
       cells[cell].id = readInt32(b + 4);
       cells[cell].refCon = readInt32(b + 8);
     }
-    if (got < wanted) return;
+    if (got < wanted) return cell;
   }
+  return cell;
 }
 
 // Reads a whole map into a header and a new cell array (owned by the caller
@@ -126,8 +128,12 @@ EMapRead readMap(const char *path, sLayer *layer, sBloc **cells) {
     fclose(file);
     return MAPREAD_REFUSED;
   }
-  readCells(file, *cells, total);
+  const int32_t read = readCells(file, *cells, total);
   fclose(file);
+  // A short map still loads, its missing cells empty; the player should know.
+  if (read < total)
+    fprintf(stderr, "pebbrin: %s is cut short: %d of its %d cells are missing\n", path,
+            static_cast<int>(total - read), static_cast<int>(total));
   return MAPREAD_OK;
 }
 
