@@ -7,6 +7,7 @@
 #include "levelset.h"
 #include "levelsource.h"
 #include "main.h"
+#include "route.h"
 #include "scratch_dir.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +78,34 @@ TEST(LevelCompilerTest, RefusesBadSourcesWithWhereTheFaultIs) {
     EXPECT_EQ(error.column, c.column) << c.what;
     EXPECT_NE(error.message.find(c.message), std::string::npos) << c.what << ": " << error.text();
   }
+}
+
+// A route's fault is named by its file line and column, and a route cannot
+// expand past its bound, however large the counts written.
+TEST(LevelCompilerTest, RouteFaultsNameTheirPlaceAndExpansionIsBounded) {
+  sLevelSource level;
+  sSourceError error;
+  ASSERT_TRUE(parseLevelSource("L001.txt", std::string("route: R3 D2\n  route:  eL Q7\n") + kGood,
+                               &level, &error))
+      << error.message;
+  std::vector<sRouteOp> ops;
+  std::string what;
+  size_t at = 0;
+  EXPECT_FALSE(parseRoute(level.route, &ops, &what, &at));
+  EXPECT_NE(what.find("'Q7'"), std::string::npos) << what;
+  int line = 0, column = 0;
+  routePosition(level, at, &line, &column);
+  EXPECT_EQ(line, 2);
+  EXPECT_EQ(column, 14);
+
+  ops.clear();
+  EXPECT_FALSE(parseRoute("R100000 R1", &ops, &what, &at));
+  EXPECT_NE(what.find("expands past 100000 steps at 'R1'"), std::string::npos) << what;
+  EXPECT_EQ(at, 8u);
+  EXPECT_LE(ops.size(), static_cast<size_t>(kMaxRouteOps));
+  ops.clear();
+  EXPECT_TRUE(parseRoute("R3 w40 eL X", &ops, &what)) << what;
+  EXPECT_EQ(ops.size(), 6u);
 }
 
 TEST(LevelCompilerTest, ReadsTheHeaderTheGridAndExtraLegendEntries) {

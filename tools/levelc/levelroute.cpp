@@ -58,8 +58,11 @@ int32_t playingNumber(const sLevelSet &set, int32_t map) {
 bool solve(const sLevelSet &set, const sLevelSource &l, const std::string &folder) {
   std::vector<sRouteOp> ops;
   std::string error;
-  if (!parseRoute(l.route, &ops, &error)) {
-    fprintf(stderr, "%s:%d: %s\n", l.file.c_str(), l.routeLine, error.c_str());
+  size_t badAt = 0;
+  if (!parseRoute(l.route, &ops, &error, &badAt)) {
+    int line = 0, column = 0;
+    routePosition(l, badAt, &line, &column);
+    fprintf(stderr, "%s:%d:%d: %s\n", l.file.c_str(), line, column, error.c_str());
     return false;
   }
   const int32_t level = playingNumber(set, l.number);

@@ -131,7 +131,12 @@ bool parseLevelSource(const std::string &file, const std::string &text, sLevelSo
       level->title = value;
     } else if (key == "route") {
       if (level->route.empty()) level->routeLine = lineNo;
-      level->route += (level->route.empty() ? "" : " ") + value;
+      if (!level->route.empty()) level->route += " ";
+      const size_t valueAt = lines[i].find(value, lines[i].find(':') + 1);
+      level->routePieces.push_back(
+          {level->route.size(), lineNo,
+           static_cast<int>(valueAt == std::string::npos ? 0 : valueAt) + 1});
+      level->route += value;
     } else if (key == "legend") {
       if (!parseLegendEntry(value, &legend))
         return fail(error, file, lineNo, static_cast<int>(colon) + 3,
@@ -166,4 +171,14 @@ bool parseLevelSource(const std::string &file, const std::string &text, sLevelSo
     level->height++;
   }
   return checkLevel(*level, error);
+}
+
+void routePosition(const sLevelSource &level, size_t at, int *line, int *column) {
+  *line = level.routeLine;
+  *column = 1;
+  for (const sLevelSource::sRoutePiece &piece : level.routePieces) {
+    if (piece.at > at) break;
+    *line = piece.line;
+    *column = piece.column + static_cast<int>(at - piece.at);
+  }
 }

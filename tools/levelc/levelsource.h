@@ -39,7 +39,13 @@ struct sLevelSource {
   std::string title;
   std::string route; // the route lines joined with spaces
   int routeLine = 0; // the file line of the first route line
-  int gridLine = 0;  // the file line of the grid's first row
+  // Where each route line's text starts in route, and in the file.
+  struct sRoutePiece {
+    size_t at;
+    int line, column;
+  };
+  std::vector<sRoutePiece> routePieces;
+  int gridLine = 0; // the file line of the grid's first row
   int32_t width = 0, height = 0;
   std::vector<int32_t> ids; // row by row
 };
@@ -51,3 +57,6 @@ bool parseLevelFileName(const std::string &name, char *type, int32_t *number);
 // Parses and checks a source; false with the first fault found.
 bool parseLevelSource(const std::string &file, const std::string &text, sLevelSource *level,
                       sSourceError *error);
+
+// The file line and column of a place (an offset) of the level's route.
+void routePosition(const sLevelSource &level, size_t at, int *line, int *column);

@@ -159,10 +159,13 @@ std::string replayText(const std::vector<KKeySet> &keys) {
 
 } // namespace
 
-bool parseRoute(const std::string &text, std::vector<sRouteOp> *ops, std::string *error) {
-  std::istringstream words(text);
-  std::string token;
-  while (words >> token) {
+bool parseRoute(const std::string &text, std::vector<sRouteOp> *ops, std::string *error,
+                size_t *badAt) {
+  const char *const blanks = " \t\r\n";
+  for (size_t at = text.find_first_not_of(blanks), end; at != std::string::npos;
+       at = end == std::string::npos ? end : text.find_first_not_of(blanks, end)) {
+    end = text.find_first_of(blanks, at);
+    const std::string token = text.substr(at, end == std::string::npos ? end : end - at);
     sRouteOp op;
     op.token = token;
     int32_t count = 1;
@@ -182,6 +185,13 @@ bool parseRoute(const std::string &text, std::vector<sRouteOp> *ops, std::string
     }
     if (!ok) {
       *error = "unknown route step '" + token + "'";
+      if (badAt) *badAt = at;
+      return false;
+    }
+    if (static_cast<int64_t>(ops->size()) + count > kMaxRouteOps) {
+      *error =
+          "the route expands past " + std::to_string(kMaxRouteOps) + " steps at '" + token + "'";
+      if (badAt) *badAt = at;
       return false;
     }
     for (int32_t i = 0; i < count; i++) ops->push_back(op);

@@ -23,8 +23,13 @@ struct sRouteOp {
   std::string token;      // as written, for messages
 };
 
-// False with the bad token named in *error.
-bool parseRoute(const std::string &text, std::vector<sRouteOp> *ops, std::string *error);
+// The most steps a route may expand into: far more than any level's clock
+// allows, and a bound on the memory a mistyped count can take.
+const int32_t kMaxRouteOps = 100000;
+
+// False with the bad token named in *error and its offset in text in *badAt.
+bool parseRoute(const std::string &text, std::vector<sRouteOp> *ops, std::string *error,
+                size_t *badAt = nullptr);
 
 struct sRouteResult {
   bool finished = false; // the level was left through its exit or a door
