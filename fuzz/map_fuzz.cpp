@@ -1,6 +1,6 @@
 // Fuzzes the map loader: every input is written as the map file of a level
-// and as a background map, loaded and set up, and a small level is then
-// played for a few frames so the tick meets whatever the cells hold.
+// and as a background map, loaded and set up with the game's own pictures, and a small level is
+// then played for a few frames so the tick meets whatever the cells hold.
 #include "CLevel.h"
 #include "CMiscObjects.h"
 #include "CMonster.h"
@@ -70,6 +70,13 @@ void setUpOnce() {
     abort();
   iniIndexTable.setIni(KMiscTools::makeFilePath("data\\levelsorder.ini"));
   iniReader.setIni(KMiscTools::makeFilePath("data\\levels.ini"));
+  // The real pictures: without a block sheet, finding a cell's sprite is
+  // never reached.
+  for (const char *folder : {"niveaux", "perso"}) {
+    std::error_code ignored;
+    std::filesystem::create_directory_symlink(std::string(PEBBRIN_BUILD_DIR) + "/data/" + folder,
+                                              dir + "/" + folder, ignored);
+  }
   mapPath = dir + "/fuzz.mapd";
   levelPtr = new CLevel;
   bestiole = new CPebbrin;
