@@ -98,6 +98,41 @@ static void reportLoadFailure(const char *kind, const char *name) {
   fprintf(stderr, "KSound: cannot load %s %s: %s\n", kind, name, why);
 }
 
+// A file too short for any sound's header, or a RIFF file whose chunks claim
+// more bytes than the file holds, is damaged: the mixer leaks on the first,
+// and for the second allocates whatever a chunk claims (gigabytes) before it
+// reads. Other files are left to the mixer. Why not, or null.
+static const char *damage(const char *name) {
+  FILE *file = fopen(name, "rb");
+  if (!file) return nullptr;
+  const char *why = nullptr;
+  uint8_t head[12];
+  if (fread(head, 1, sizeof head, file) != sizeof head) {
+    why = "too short to be a sound";
+  } else if (memcmp(head, "RIFF", 4) == 0 && memcmp(head + 8, "WAVE", 4) == 0 &&
+             fseek(file, 0, SEEK_END) == 0) {
+    const long size = ftell(file);
+    long at = 12;
+    uint8_t chunk[8];
+    while (!why && at + 8 <= size && fseek(file, at, SEEK_SET) == 0 &&
+           fread(chunk, 1, sizeof chunk, file) == sizeof chunk) {
+      const uint32_t length =
+          chunk[4] | chunk[5] << 8 | chunk[6] << 16 | static_cast<uint32_t>(chunk[7]) << 24;
+      if (length > static_cast<uint64_t>(size - at - 8))
+        why = "a chunk claims more than the file holds";
+      at += 8 + static_cast<long>(length) + (length & 1);
+    }
+  }
+  fclose(file);
+  return why;
+}
+
+static bool refuseDamaged(const char *kind, const char *name) {
+  const char *why = damage(name);
+  if (why) fprintf(stderr, "KSound: cannot load %s %s: %s\n", kind, name, why);
+  return why != nullptr;
+}
+
 static void reportIfMissing(const char *kind, const char *name) {
   FILE *file = fopen(name, "rb");
   if (file) {
@@ -118,6 +153,7 @@ bool KSound::loadSample(const char *sampleName, int, bool loop) {
     reportIfMissing("sound", sampleName);
     return false;
   }
+  if (refuseDamaged("sound", sampleName)) return false;
   _sample = Mix_LoadWAV(sampleName);
   if (!_sample) {
     reportLoadFailure("sound", sampleName);
@@ -166,7 +202,7 @@ bool KSound::loadStream(const char *streamName, bool loop) {
   if (_stream) Mix_FreeMusic(_stream);
   _stream = nullptr;
   _loop = loop;
-  if (!s_deviceOpen) return false;
+  if (!s_deviceOpen || refuseDamaged("music", streamName)) return false;
   _stream = Mix_LoadMUS(streamName);
   if (!_stream) {
     reportLoadFailure("music", streamName);

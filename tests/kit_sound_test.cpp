@@ -4,9 +4,9 @@
 // that nothing ends during a test.
 #include "KSound.h"
 
+#include "scratch_dir.h"
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include "scratch_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -51,6 +52,15 @@ void writeSineWav(const std::string &path, int seconds) {
   fclose(file);
 }
 
+std::vector<uint8_t> readBytes(const std::string &path) {
+  std::vector<uint8_t> bytes;
+  FILE *file = fopen(path.c_str(), "rb");
+  if (!file) return bytes;
+  for (int c; (c = fgetc(file)) != EOF;) bytes.push_back(static_cast<uint8_t>(c));
+  fclose(file);
+  return bytes;
+}
+
 class KitSound : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -59,9 +69,7 @@ protected:
     wav = dir + "/sine.wav";
     writeSineWav(wav, 10);
   }
-  void TearDown() override {
-    KSound::setEnabled(true);
-  }
+  void TearDown() override { KSound::setEnabled(true); }
 
   ScratchDir scratch;
   const std::string dir = scratch.path;
@@ -147,6 +155,37 @@ TEST_F(KitSound, MissingFileIsSilentAndNamed) {
   EXPECT_FALSE(music.loadStream(missing.c_str(), true));
   music.playStream(true);
   EXPECT_EQ(Mix_PlayingMusic(), 0);
+}
+
+// Damaged sound files found by fuzzing: a data chunk claiming gigabytes the
+// file does not hold (the mixer would allocate them first) and a file too
+// short for any header (the mixer leaks on it). Both are refused and named;
+// a whole file still loads.
+TEST_F(KitSound, DamagedSoundFilesAreRefusedAndNamed) {
+  std::vector<uint8_t> lying = readBytes(wav);
+  ASSERT_GT(lying.size(), 44u);
+  const uint8_t huge[4] = {0x90, 0x0e, 0x6b, 0xe4}; // about 3.8 GB
+  std::copy(huge, huge + 4, lying.begin() + 40);
+  const struct {
+    const char *name;
+    std::vector<uint8_t> bytes;
+    const char *why;
+  } cases[] = {
+      {"lying.wav", lying, "a chunk claims more than the file holds"},
+      {"short.wav", {'F', 'F', 0xe2, 0xec, 0x5a, 0xe8, 0xc4, 0xb4, 0xb6, 0xe4, 'F'}, "too short"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = scratch.write(c.name, std::string(c.bytes.begin(), c.bytes.end()));
+    KSound sound, music;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(sound.loadSample(path.c_str(), 0, false));
+    EXPECT_FALSE(music.loadStream(path.c_str(), false));
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find(path + ": " + c.why), std::string::npos) << said;
+  }
+  KSound whole;
+  EXPECT_TRUE(whole.loadSample(wav.c_str(), 0, false));
 }
 
 TEST_F(KitSound, IsPlayingFollowsTheLastPlayback) {
