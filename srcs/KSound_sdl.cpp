@@ -98,6 +98,18 @@ static void reportLoadFailure(const char *kind, const char *name) {
   fprintf(stderr, "KSound: cannot load %s %s: %s\n", kind, name, why);
 }
 
+// A WAV format block the mixer can divide by: channels, rate, bytes a
+// second, block size and bits all above zero (one of them 0 crashes it).
+static bool isSoundFormat(const uint8_t *f) {
+  auto little = [f](int at, int bytes) {
+    uint32_t v = 0;
+    for (int i = 0; i < bytes; i++) v |= static_cast<uint32_t>(f[at + i]) << (8 * i);
+    return v;
+  };
+  return little(2, 2) > 0 && little(4, 4) > 0 && little(8, 4) > 0 && little(12, 2) > 0 &&
+         little(14, 2) > 0;
+}
+
 // A file too short for any sound's header, or a RIFF file whose chunks claim
 // more bytes than the file holds, is damaged: the mixer leaks on the first,
 // and for the second allocates whatever a chunk claims (gigabytes) before it
@@ -118,8 +130,13 @@ static const char *damage(const char *name) {
            fread(chunk, 1, sizeof chunk, file) == sizeof chunk) {
       const uint32_t length =
           chunk[4] | chunk[5] << 8 | chunk[6] << 16 | static_cast<uint32_t>(chunk[7]) << 24;
+      uint8_t format[16];
       if (length > static_cast<uint64_t>(size - at - 8))
         why = "a chunk claims more than the file holds";
+      else if (memcmp(chunk, "fmt ", 4) == 0 &&
+               (length < sizeof format || fread(format, 1, sizeof format, file) != sizeof format ||
+                !isSoundFormat(format)))
+        why = "its format is damaged";
       at += 8 + static_cast<long>(length) + (length & 1);
     }
   }

@@ -158,14 +158,17 @@ TEST_F(KitSound, MissingFileIsSilentAndNamed) {
 }
 
 // Damaged sound files found by fuzzing: a data chunk claiming gigabytes the
-// file does not hold (the mixer would allocate them first) and a file too
-// short for any header (the mixer leaks on it). Both are refused and named;
+// file does not hold (the mixer would allocate them first), a file too short
+// for any header (the mixer leaks on it) and a format of no channels (the
+// music loader divides by it). Each is refused and named;
 // a whole file still loads.
 TEST_F(KitSound, DamagedSoundFilesAreRefusedAndNamed) {
   std::vector<uint8_t> lying = readBytes(wav);
   ASSERT_GT(lying.size(), 44u);
   const uint8_t huge[4] = {0x90, 0x0e, 0x6b, 0xe4}; // about 3.8 GB
   std::copy(huge, huge + 4, lying.begin() + 40);
+  std::vector<uint8_t> noChannels = readBytes(wav);
+  noChannels[22] = noChannels[23] = 0; // the music loader divides by the channels
   const struct {
     const char *name;
     std::vector<uint8_t> bytes;
@@ -173,6 +176,7 @@ TEST_F(KitSound, DamagedSoundFilesAreRefusedAndNamed) {
   } cases[] = {
       {"lying.wav", lying, "a chunk claims more than the file holds"},
       {"short.wav", {'F', 'F', 0xe2, 0xec, 0x5a, 0xe8, 0xc4, 0xb4, 0xb6, 0xe4, 'F'}, "too short"},
+      {"nochannels.wav", noChannels, "its format is damaged"},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
