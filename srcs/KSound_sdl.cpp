@@ -98,22 +98,26 @@ static void reportLoadFailure(const char *kind, const char *name) {
   fprintf(stderr, "KSound: cannot load %s %s: %s\n", kind, name, why);
 }
 
-// A WAV format block the mixer can divide by: channels, rate, bytes a
-// second, block size and bits all above zero (one of them 0 crashes it).
+// A WAV format block the mixer can divide by: one to eight channels, a rate,
+// bytes a second and bits above zero, and a block that holds a whole number
+// of samples for every channel (a block smaller than the channels makes the
+// music loader divide by zero).
 static bool isSoundFormat(const uint8_t *f) {
   auto little = [f](int at, int bytes) {
     uint32_t v = 0;
     for (int i = 0; i < bytes; i++) v |= static_cast<uint32_t>(f[at + i]) << (8 * i);
     return v;
   };
-  return little(2, 2) > 0 && little(4, 4) > 0 && little(8, 4) > 0 && little(12, 2) > 0 &&
-         little(14, 2) > 0;
+  const uint32_t channels = little(2, 2), block = little(12, 2);
+  return channels >= 1 && channels <= 8 && little(4, 4) > 0 && little(8, 4) > 0 &&
+         little(14, 2) > 0 && block >= channels && block % channels == 0;
 }
 
-// A file too short for any sound's header, or a RIFF file whose chunks claim
-// more bytes than the file holds, is damaged: the mixer leaks on the first,
-// and for the second allocates whatever a chunk claims (gigabytes) before it
-// reads. Other files are left to the mixer. Why not, or null.
+// A file too short for any sound's header, not a WAV file, or one whose
+// chunks claim more bytes than the file holds or whose format cannot be
+// played, is damaged: the mixer leaks on the first two, allocates whatever a
+// chunk claims (gigabytes) before it reads, and divides by a format's
+// channels. Why it cannot be loaded, or null.
 static const char *damage(const char *name) {
   FILE *file = fopen(name, "rb");
   if (!file) return nullptr;
@@ -121,10 +125,15 @@ static const char *damage(const char *name) {
   uint8_t head[12];
   if (fread(head, 1, sizeof head, file) != sizeof head) {
     why = "too short to be a sound";
-  } else if (memcmp(head, "RIFF", 4) == 0 && memcmp(head + 8, "WAVE", 4) == 0 &&
-             fseek(file, 0, SEEK_END) == 0) {
+  } else if (!(memcmp(head, "RIFF", 4) == 0 && memcmp(head + 8, "WAVE", 4) == 0) &&
+             memcmp(head, "WAVE", 4) != 0) {
+    // The game's sounds and music are all WAV files; the mixer's other
+    // decoders (FLAC, Ogg, MP3...) are never handed a damaged file.
+    why = "not a WAV file";
+  } else if (fseek(file, 0, SEEK_END) == 0) {
     const long size = ftell(file);
-    long at = 12;
+    // The WAV reader also takes a file whose RIFF header is missing.
+    long at = memcmp(head, "WAVE", 4) == 0 ? 4 : 12;
     uint8_t chunk[8];
     while (!why && at + 8 <= size && fseek(file, at, SEEK_SET) == 0 &&
            fread(chunk, 1, sizeof chunk, file) == sizeof chunk) {

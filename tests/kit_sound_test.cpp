@@ -159,24 +159,32 @@ TEST_F(KitSound, MissingFileIsSilentAndNamed) {
 
 // Damaged sound files found by fuzzing: a data chunk claiming gigabytes the
 // file does not hold (the mixer would allocate them first), a file too short
-// for any header (the mixer leaks on it) and a format of no channels (the
-// music loader divides by it). Each is refused and named;
+// for any header or not a WAV file (the mixer leaks on them), and a format of
+// no channels or of more channels than its block holds (the music loader
+// divides by zero). Each is refused and named;
 // a whole file still loads.
 TEST_F(KitSound, DamagedSoundFilesAreRefusedAndNamed) {
   std::vector<uint8_t> lying = readBytes(wav);
   ASSERT_GT(lying.size(), 44u);
   const uint8_t huge[4] = {0x90, 0x0e, 0x6b, 0xe4}; // about 3.8 GB
   std::copy(huge, huge + 4, lying.begin() + 40);
+  // The reader also takes a file that starts at "WAVE", without its RIFF header.
+  std::vector<uint8_t> riffless(lying.begin() + 8, lying.end());
   std::vector<uint8_t> noChannels = readBytes(wav);
   noChannels[22] = noChannels[23] = 0; // the music loader divides by the channels
+  std::vector<uint8_t> tooManyChannels = readBytes(wav);
+  tooManyChannels[23] = 0x1f; // 7936 channels in a block of 2 bytes: a sample of 0 bytes
   const struct {
     const char *name;
     std::vector<uint8_t> bytes;
     const char *why;
   } cases[] = {
       {"lying.wav", lying, "a chunk claims more than the file holds"},
+      {"riffless.wav", riffless, "a chunk claims more than the file holds"},
       {"short.wav", {'F', 'F', 0xe2, 0xec, 0x5a, 0xe8, 0xc4, 0xb4, 0xb6, 0xe4, 'F'}, "too short"},
       {"nochannels.wav", noChannels, "its format is damaged"},
+      {"flac.wav", {'f', 'L', 'a', 'C', 0x7c, 0, 0, 0, 0, 0, 0, 0x35, 0, 0}, "not a WAV file"},
+      {"manychannels.wav", tooManyChannels, "its format is damaged"},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
