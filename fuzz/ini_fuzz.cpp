@@ -1,36 +1,13 @@
 // Fuzzes KIniReader with arbitrary file bytes: the held text has no
 // terminator, so any look-up that strays past its end shows up under ASan.
 #include "KIniReader.h"
+#include "fuzz_scratch.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
-#include <unistd.h>
 
 namespace {
-
-// One scratch file for the whole run, rewritten with every input.
-const char *scratchPath() {
-  static std::string path;
-  if (path.empty()) {
-    char pattern[] = "/tmp/pebbrin-ini-fuzz-XXXXXX";
-    int fd = mkstemp(pattern);
-    if (fd < 0) abort();
-    close(fd);
-    path = pattern;
-    atexit([] { unlink(path.c_str()); });
-  }
-  return path.c_str();
-}
-
-bool writeScratch(const uint8_t *data, size_t size) {
-  FILE *file = fopen(scratchPath(), "wb");
-  if (!file) return false;
-  bool ok = fwrite(data, 1, size, file) == size;
-  return fclose(file) == 0 && ok;
-}
 
 // Names taken from the input itself, so look-ups also hit: the first
 // "[section]" and the key before the first '=' behind it.
@@ -49,9 +26,9 @@ void namesFrom(const std::string &text, std::string &section, std::string &key) 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-  if (!writeScratch(data, size)) return 0;
+  if (!writeFuzzScratch(data, size)) return 0;
   KIniReader ini;
-  if (!ini.setIni(scratchPath())) return 0;
+  if (!ini.setIni(fuzzScratchPath())) return 0;
   std::string section = "A", key = "x";
   namesFrom(std::string(reinterpret_cast<const char *>(data), size), section, key);
   char buffer[64];

@@ -2,38 +2,17 @@
 // through, and every line that parses is written back and read again, which
 // must give the same run (a recording always plays back).
 #include "KReplay.h"
+#include "fuzz_scratch.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
 // Steps played of a loaded input: runs of a billion steps are legal.
 const int32_t kMaxSteps = 20000;
-
-const char *scratchPath() {
-  static std::string path;
-  if (path.empty()) {
-    char pattern[] = "/tmp/pebbrin-replay-fuzz-XXXXXX";
-    int fd = mkstemp(pattern);
-    if (fd < 0) abort();
-    close(fd);
-    path = pattern;
-    atexit([] { unlink(path.c_str()); });
-  }
-  return path.c_str();
-}
-
-bool writeScratch(const uint8_t *data, size_t size) {
-  FILE *file = fopen(scratchPath(), "wb");
-  if (!file) return false;
-  bool ok = size == 0 || fwrite(data, 1, size, file) == size;
-  return fclose(file) == 0 && ok;
-}
 
 void roundTrip(const std::string &line) {
   int32_t count = 0;
@@ -60,9 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     start = end + 1;
   }
 
-  if (!writeScratch(data, size)) return 0;
+  if (!writeFuzzScratch(data, size)) return 0;
   std::string error;
-  if (KReplay::load(scratchPath(), &error)) {
+  if (KReplay::load(fuzzScratchPath(), &error)) {
     KKeySet keys;
     for (int32_t i = 0; i < kMaxSteps && KReplay::next(&keys); i++) {
     }
