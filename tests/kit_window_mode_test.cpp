@@ -1,11 +1,11 @@
 // Window and full screen as players expect: Alt+Return switches at any moment
 // and never reaches the game, the picture keeps whole pixels in a resized
 // window, and the window's size is kept for the next start. CTest also runs
-// these in a real X window under Xvfb (window_mode_x11).
+// these in a real X window under Xvfb (window_mode_x11). The picture in a
+// resized window is KPresenterTest's, in kit_window_test.cpp.
 #include "KGraphic.h"
 #include "KInput.h"
 #include "KMiscTools.h"
-#include "KPresenter.h"
 #include "KSaveFile.h"
 #include "KWindow.h"
 
@@ -14,7 +14,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <vector>
 
 namespace {
@@ -114,53 +113,6 @@ TEST_F(KWindowModeTest, AResizedWindowIsKeptForTheNextStart) {
   SDL_GetWindowSize(static_cast<SDL_Window *>(KWindow::getWindowHandle()), &w, &h);
   EXPECT_EQ(w, 1000);
   EXPECT_EQ(h, 800);
-}
-
-// The picture in windows of several sizes: the largest whole scale that fits,
-// centred between black bars; only a window smaller than the picture samples.
-TEST(KPresenterTest, ResizedWindowsShowWholePixelsBetweenBlackBars) {
-  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
-  const struct {
-    int w, h;
-    int left, top, scale;
-  } cases[] = {
-      {1000, 800, 180, 160, 1},
-      {1300, 1000, 10, 20, 2},
-      {1920, 1080, 320, 60, 2},
-  };
-  for (const auto &c : cases) {
-    SCOPED_TRACE(c.w);
-    SDL_Window *window = SDL_CreateWindow("t", 0, 0, c.w, c.h, 0);
-    ASSERT_NE(window, nullptr);
-    KPresenter presenter;
-    presenter.attach(window, 640, 480);
-    std::vector<uint16_t> pixels(640 * 480, 0xFFFF);
-    presenter.present(pixels.data());
-    SDL_Surface *surface = SDL_GetWindowSurface(window);
-    ASSERT_NE(surface, nullptr);
-    auto white = [&](int x, int y) {
-      uint32_t v = 0;
-      memcpy(&v,
-             static_cast<uint8_t *>(surface->pixels) + y * surface->pitch +
-                 x * surface->format->BytesPerPixel,
-             surface->format->BytesPerPixel);
-      uint8_t r = 0, g = 0, b = 0;
-      SDL_GetRGB(v, surface->format, &r, &g, &b);
-      return r == 255 && g == 255 && b == 255;
-    };
-    EXPECT_TRUE(white(c.left, c.top));
-    EXPECT_TRUE(white(c.left + 640 * c.scale - 1, c.top + 480 * c.scale - 1));
-    EXPECT_FALSE(white(c.left - 1, c.top)) << "the left bar";
-    EXPECT_FALSE(white(c.left, c.top - 1)) << "the top bar";
-    EXPECT_FALSE(white(c.left + 640 * c.scale, c.top)) << "the right bar";
-    int x = c.left + 640 * c.scale - 1, y = c.top;
-    presenter.windowToLogical(&x, &y);
-    EXPECT_EQ(x, 639);
-    EXPECT_EQ(y, 0);
-    presenter.release();
-    SDL_DestroyWindow(window);
-  }
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 } // namespace

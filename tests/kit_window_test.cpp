@@ -1,6 +1,6 @@
 // The window and its frame: headless frames and screenshots, pacing, close
-// requests, the suspension while the window is inactive, presenting into a
-// window of another size, and the dialog window's share of the video.
+// requests, the suspension while the window is inactive, presenting into
+// windows of other sizes, and the dialog window's share of the video.
 #include "KDialogWindow.h"
 #include "KGraphic.h"
 #include "KMiscTools.h"
@@ -137,6 +137,18 @@ TEST_F(KWindowDisplayTest, InactiveWindowWaitsUntilFocusOrQuit) {
   EXPECT_TRUE(KWindow::isQuit());
 }
 
+// The red of the window surface's pixel at (x, y).
+uint8_t redAt(SDL_Surface *surface, int x, int y) {
+  uint32_t v = 0;
+  memcpy(&v,
+         static_cast<uint8_t *>(surface->pixels) + y * surface->pitch +
+             x * surface->format->BytesPerPixel,
+         surface->format->BytesPerPixel);
+  uint8_t r = 0, g = 0, b = 0;
+  SDL_GetRGB(v, surface->format, &r, &g, &b);
+  return r;
+}
+
 // A window smaller than the picture (a window manager may force that):
 // only some rows are shown, and a change in a row that is not shown must not
 // send the row search past the rows that are.
@@ -150,14 +162,7 @@ TEST(KPresenterTest, ShrunkWindowShowsTheSampledRowsOnly) {
   presenter.present(pixels.data());
   SDL_Surface *surface = SDL_GetWindowSurface(window);
   ASSERT_NE(surface, nullptr);
-  auto shownAt = [&](int x, int y) {
-    uint8_t r = 0, g = 0, b = 0;
-    uint32_t v = 0;
-    memcpy(&v, (uint8_t *)surface->pixels + y * surface->pitch + x * surface->format->BytesPerPixel,
-           surface->format->BytesPerPixel);
-    SDL_GetRGB(v, surface->format, &r, &g, &b);
-    return r;
-  };
+  auto shownAt = [&](int x, int y) { return redAt(surface, x, y); };
   for (int x = 0; x < 640; x++) pixels[479 * 640 + x] = 0xF800; // the last row: never shown
   presenter.present(pixels.data());
   EXPECT_EQ(shownAt(10, 239), 0);
@@ -167,6 +172,44 @@ TEST(KPresenterTest, ShrunkWindowShowsTheSampledRowsOnly) {
   EXPECT_EQ(shownAt(10, 238), 0);
   presenter.release();
   SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+// The picture in windows of several sizes: the largest whole scale that fits,
+// centred between black bars; only a window smaller than the picture samples.
+TEST(KPresenterTest, ResizedWindowsShowWholePixelsBetweenBlackBars) {
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
+  const struct {
+    int w, h;
+    int left, top, scale;
+  } cases[] = {
+      {1000, 800, 180, 160, 1},
+      {1300, 1000, 10, 20, 2},
+      {1920, 1080, 320, 60, 2},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.w);
+    SDL_Window *window = SDL_CreateWindow("t", 0, 0, c.w, c.h, 0);
+    ASSERT_NE(window, nullptr);
+    KPresenter presenter;
+    presenter.attach(window, 640, 480);
+    std::vector<uint16_t> pixels(640 * 480, 0xFFFF);
+    presenter.present(pixels.data());
+    SDL_Surface *surface = SDL_GetWindowSurface(window);
+    ASSERT_NE(surface, nullptr);
+    auto white = [&](int x, int y) { return redAt(surface, x, y) == 255; };
+    EXPECT_TRUE(white(c.left, c.top));
+    EXPECT_TRUE(white(c.left + 640 * c.scale - 1, c.top + 480 * c.scale - 1));
+    EXPECT_FALSE(white(c.left - 1, c.top)) << "the left bar";
+    EXPECT_FALSE(white(c.left, c.top - 1)) << "the top bar";
+    EXPECT_FALSE(white(c.left + 640 * c.scale, c.top)) << "the right bar";
+    int x = c.left + 640 * c.scale - 1, y = c.top;
+    presenter.windowToLogical(&x, &y);
+    EXPECT_EQ(x, 639);
+    EXPECT_EQ(y, 0);
+    presenter.release();
+    SDL_DestroyWindow(window);
+  }
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
