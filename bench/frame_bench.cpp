@@ -5,12 +5,8 @@
 // frames are those a player sees; BM_Memcpy is the yardstick.
 #include "CPebbrin.h"
 #include "KGraphic.h"
-#include "KIniReader.h"
 #include "KInput.h"
-#include "KMiscTools.h"
 #include "KReplay.h"
-#include "KSound.h"
-#include "KWindow.h"
 #include "game.h"
 #include "gamestate.h"
 #include "main.h"
@@ -40,23 +36,9 @@ std::vector<KKeySet> solutionSteps() {
   return steps;
 }
 
-bool startHeadless() {
-  KMiscTools::setHeadless(true);
-  KSound::setEnabled(false);
-  KMiscTools::setDataFolder(PEBBRIN_BUILD_DIR "/data");
-  KMiscTools::initMiscTools();
-  KGraphic::setScreenSize(640, 480, 16);
-  if (!gameWindow) {
-    gameWindow = new KWindow();
-    if (!gameWindow->createGameWindow(640, 480, 16, true, "pebbrin_bench")) return false;
-  }
-  return iniReader.setIni(KMiscTools::makeFilePath("data\\levels.ini")) &&
-         iniIndexTable.setIni(KMiscTools::makeFilePath("data\\levelsorder.ini"));
-}
-
 void BM_FullFrameFinale(benchmark::State &state) {
   const std::vector<KKeySet> steps = solutionSteps();
-  if (steps.empty() || !startHeadless()) {
+  if (steps.empty() || !startHeadlessTool(PEBBRIN_BUILD_DIR "/data", "pebbrin_bench")) {
     state.SkipWithError("needs the generated data folder and the finale's solution");
     return;
   }

@@ -272,3 +272,18 @@ int pebbrinMain(int argc, char **argv) {
   if (!KInput::stopRecord()) result = 1;
   return result;
 }
+
+bool startHeadlessTool(const char *dataFolder, const char *title) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  KMiscTools::setHeadless(true);
+  KSound::setEnabled(false);
+  KMiscTools::setDataFolder(dataFolder);
+  KMiscTools::initMiscTools();
+  KGraphic::setScreenSize(640, 480, 16);
+  if (!gameWindow) {
+    gameWindow = new KWindow();
+    if (!gameWindow->createGameWindow(640, 480, 16, true, title)) return false;
+  }
+  return iniReader.setIni(KMiscTools::makeFilePath("data\\levels.ini")) &&
+         iniIndexTable.setIni(KMiscTools::makeFilePath("data\\levelsorder.ini"));
+}

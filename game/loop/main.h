@@ -12,3 +12,7 @@ extern char siteURL[260];
 
 // The whole program: parses the command line, starts up, runs the menu, shuts down.
 int pebbrinMain(int argc, char **argv);
+// For a tool that plays the game itself (levelroute, the benchmarks): no
+// window, no sound, the data folder dataFolder, the window's back buffer and
+// the level index files ready. False when they could not be had.
+bool startHeadlessTool(const char *dataFolder, const char *title);

@@ -12,10 +12,6 @@
 // , a passable decoration, P the hero, S W B V D R the monsters), and its
 // keys up to there are written to $TMPDIR/levelroute-NAME.replay. Exit
 // status 1 when a route fails.
-#include "KGraphic.h"
-#include "KIniReader.h"
-#include "KMiscTools.h"
-#include "KSound.h"
 #include "KWindow.h"
 #include "levelset.h"
 #include "main.h"
@@ -31,19 +27,6 @@ namespace {
 
 std::string nameOf(const sLevelSource &l) {
   return mapFileName(l).substr(0, 4);
-}
-
-bool startHeadless(const std::string &root) {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  KMiscTools::setHeadless(true);
-  KSound::setEnabled(false);
-  KMiscTools::setDataFolder((root + "/data").c_str());
-  KMiscTools::initMiscTools();
-  KGraphic::setScreenSize(640, 480, 16);
-  gameWindow = new KWindow();
-  if (!gameWindow->createGameWindow(640, 480, 16, true, "levelroute")) return false;
-  return iniReader.setIni(KMiscTools::makeFilePath("data\\levels.ini")) &&
-         iniIndexTable.setIni(KMiscTools::makeFilePath("data\\levelsorder.ini"));
 }
 
 // The playing number of the normal level that a map number belongs to; its
@@ -113,7 +96,7 @@ int main(int argc, char **argv) {
     fprintf(stderr, "levelroute: %s\n", error.c_str());
     return 1;
   }
-  if (!startHeadless(root)) {
+  if (!startHeadlessTool((root + "/data").c_str(), "levelroute")) {
     fprintf(stderr, "levelroute: cannot start the game headless in %s\n", root.c_str());
     return 1;
   }
