@@ -1,8 +1,11 @@
 // The cost of one whole frame of play on the 50 x 50 finale, with the game's
 // own data: input, the hero, the level's tick, the monsters, the effects and
 // the drawing with background detail, the score bar and the panel, as the
-// loop plays it up to the flip. The finale's solution drives the hero, so the
-// frames are those a player sees; BM_Memcpy is the yardstick.
+// loop plays it up to the flip; and of the same frame simulated without any
+// drawing, on the finale and on the smallest level. Each level's solution
+// drives the hero, so the frames are those a player sees; BM_Memcpy is the
+// yardstick.
+#include "CLevel.h"
 #include "CPebbrin.h"
 #include "KGraphic.h"
 #include "KInput.h"
@@ -22,10 +25,10 @@ namespace {
 
 const int32_t kFinale = 100;
 
-// The finale's solution, one key set a frame.
-std::vector<KKeySet> solutionSteps() {
+// A level's solution, one key set a frame.
+std::vector<KKeySet> solutionSteps(const char *name) {
   std::vector<KKeySet> steps;
-  std::ifstream in(std::string(PEBBRIN_SOURCE_DIR) + "/levels/solutions/L100.replay");
+  std::ifstream in(std::string(PEBBRIN_SOURCE_DIR) + "/levels/solutions/" + name + ".replay");
   std::string line, what;
   while (std::getline(in, line)) {
     int32_t count = 0;
@@ -36,19 +39,25 @@ std::vector<KKeySet> solutionSteps() {
   return steps;
 }
 
-void BM_FullFrameFinale(benchmark::State &state) {
-  const std::vector<KKeySet> steps = solutionSteps();
+// Frames of one level driven by its solution, with or without the drawing;
+// the level starts again whenever the solution is used up.
+void playSolutionFrames(benchmark::State &state, int32_t level, char type, const char *name,
+                        bool draw) {
+  const std::vector<KKeySet> steps = solutionSteps(name);
   if (steps.empty() || !startHeadlessTool(PEBBRIN_BUILD_DIR "/data", "pebbrin_bench")) {
-    state.SkipWithError("needs the generated data folder and the finale's solution");
+    state.SkipWithError("needs the generated data folder and the level's solution");
     return;
   }
   prefs.detail = true;
+  KGraphic::setDrawing(draw);
   sGameSettings settings;
-  settings.level = kFinale;
+  settings.level = level;
+  settings.type = type;
   settings.stopAfterLevel = true;
   sGameRun run;
   resetModuleStates();
   beginGame(&run, settings);
+  const double cells = static_cast<double>(levelPtr->_blocXCount * levelPtr->_blocYCount);
   size_t step = 0;
   int64_t restarts = 0;
   for (auto _ : state) {
@@ -65,11 +74,33 @@ void BM_FullFrameFinale(benchmark::State &state) {
       state.ResumeTiming();
     }
   }
-  // The solution's frames, once through: a game that ended early would show here.
+  // A game that ended before its solution was used up would show here.
   state.counters["restarts"] = static_cast<double>(restarts);
   state.counters["solution_frames"] = static_cast<double>(steps.size());
+  state.counters["cells"] = cells;
+  state.counters["per_cell"] =
+      benchmark::Counter(cells * static_cast<double>(state.iterations()),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   endGame(&run);
+  KGraphic::setDrawing(true);
+}
+
+void BM_FullFrameFinale(benchmark::State &state) {
+  playSolutionFrames(state, kFinale, 'L', "L100", true);
 }
 BENCHMARK(BM_FullFrameFinale);
+
+// The same frames simulated only: what a search over moves pays a frame.
+void BM_SimulatedFrameFinale(benchmark::State &state) {
+  playSolutionFrames(state, kFinale, 'L', "L100", false);
+}
+BENCHMARK(BM_SimulatedFrameFinale);
+
+// The smallest level, 14 x 9 cells (the puzzle level of level 62): the cost
+// per cell beside the finale's shows what a frame costs besides its cells.
+void BM_SimulatedFrameSmall(benchmark::State &state) {
+  playSolutionFrames(state, 62, 'E', "E062", false);
+}
+BENCHMARK(BM_SimulatedFrameSmall);
 
 } // namespace

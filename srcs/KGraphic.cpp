@@ -17,6 +17,7 @@ short s_screenHeight;
 short s_screenDepth;
 bool s_graphicQuality;
 KGraphic *s_backBuffer;
+bool s_drawing = true;
 
 // White in RGB565: the union of the three colour masks.
 const int32_t kWhiteColor = 0xFFFF;
@@ -229,9 +230,17 @@ void KGraphic::copyTo(KGraphic *dest, int64_t x1, int64_t y1, int64_t x2, int64_
   delete[] snapshot;
 }
 
+void KGraphic::setDrawing(bool on) {
+  s_drawing = on;
+}
+
+bool KGraphic::isDrawing() {
+  return s_drawing;
+}
+
 void KGraphic::blitRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t destX,
                         int32_t destY, bool, bool) {
-  if (!_pixels) return;
+  if (!_pixels || !s_drawing) return;
   if (x2 == -1) x2 = _imageWidth;
   if (y2 == -1) y2 = _imageHeight;
   if (!doClipping(&x1, &y1, &x2, &y2, &destX, &destY)) return;
@@ -241,7 +250,7 @@ void KGraphic::blitRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t 
 
 void KGraphic::blitAlphaRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t destX,
                              int32_t destY, bool, bool) {
-  if (!_pixels) return;
+  if (!_pixels || !s_drawing) return;
   if (!doClipping(&x1, &y1, &x2, &y2, &destX, &destY)) return;
   if (x2 <= x1 || y2 <= y1) return;
   copyTo(s_backBuffer, x1, y1, x2, y2, destX, destY, true);

@@ -21,6 +21,10 @@ public:
   static void setWorldView(float x1, float y1, float x2, float y2, bool clearworld);
   static short getScreenWidth();
   static short getScreenHeight();
+  // With drawing off, copies onto the screen do nothing: a search plays
+  // frames by the thousand and never looks at them. On by default.
+  static void setDrawing(bool on);
+  static bool isDrawing();
 
   // Opaque copy of (x1, y1)-(x2, y2) onto the screen at (destX, destY); x2 or y2
   // of -1 stands for the picture's width or height.

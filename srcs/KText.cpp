@@ -28,7 +28,7 @@ int32_t KText::getCharIndex(char c) {
 }
 
 void KText::drawStringFromLeft(const char *txt, int32_t x, int32_t y, int32_t kerning) {
-  if (!_surf_Fonts || !txt) return;
+  if (!_surf_Fonts || !txt || !KGraphic::isDrawing()) return;
   for (const char *p = txt; *p; p++) {
     int32_t index = getCharIndex(*p);
     if (index < 0) continue;
@@ -39,7 +39,7 @@ void KText::drawStringFromLeft(const char *txt, int32_t x, int32_t y, int32_t ke
 }
 
 void KText::drawStringFromRight(const char *txt, int32_t x, int32_t y, int32_t kerning) {
-  if (!_surf_Fonts || !txt) return;
+  if (!_surf_Fonts || !txt || !KGraphic::isDrawing()) return;
   for (size_t i = strlen(txt); i > 0; i--) {
     int32_t index = getCharIndex(txt[i - 1]);
     if (index < 0) continue;
@@ -61,7 +61,7 @@ int32_t KText::getStringWidth(const char *txt, int32_t kerning) {
 
 void KText::drawStringCentered(const char *txt, int32_t x1, int32_t x2, int32_t y,
                                int32_t kerning) {
-  if (!_surf_Fonts || !_fontTable || !txt) return;
+  if (!_surf_Fonts || !_fontTable || !txt || !KGraphic::isDrawing()) return;
   int32_t width = getStringWidth(txt, kerning);
   if (width <= 0) return;
   drawStringFromLeft(txt, x1 + (x2 - x1 - width) / 2, y, kerning);

@@ -36,10 +36,13 @@ void drawCentred(KText *text, int32_t nb, int32_t x1, int32_t x2, int32_t y, int
 
 void CMiscObjects::displayBar() {
   if (surf_scoreBar) surf_scoreBar->blitRect(0, 0, -1, -1, 0, 0);
-  if (bestiole) drawCentred(kSmallNumbers, bestiole->getScore(), 339, 436, 40, kBarKerning);
+  // The warning tick is the only thing here that is not drawing.
+  const bool drawing = KGraphic::isDrawing();
+  if (bestiole && drawing)
+    drawCentred(kSmallNumbers, bestiole->getScore(), 339, 436, 40, kBarKerning);
   if (levelPtr) {
     const int32_t left = levelPtr->getLeftDiamond();
-    drawCentred(kSmallNumbers, left < 0 ? 0 : left, 449, 536, 40, kBarKerning);
+    if (drawing) drawCentred(kSmallNumbers, left < 0 ? 0 : left, 449, 536, 40, kBarKerning);
     const int32_t t = levelPtr->getTimeLeft();
     if (t < kTimeWarning && t != effectsModuleState.oldTleft) {
       if (snd_timing) {
@@ -48,8 +51,9 @@ void CMiscObjects::displayBar() {
       }
       effectsModuleState.oldTleft = t;
     }
-    drawCentred(kSmallNumbers, t, 544, 630, 40, kBarKerning);
+    if (drawing) drawCentred(kSmallNumbers, t, 544, 630, 40, kBarKerning);
   }
+  if (!drawing) return;
   if (bestiole && kSmallNumbers) {
     char lives[16];
     snprintf(lives, sizeof(lives), "%d", bestiole->getLifeCount());

@@ -277,7 +277,11 @@ public:
   int32_t getLevelWidth();
 
   // The cell (x, y) with x and y each inside the grid, else null.
-  sSuperBloc *cellAt(int32_t x, int32_t y);
+  // Inline: the tick asks it several times for every cell of every frame.
+  sSuperBloc *cellAt(int32_t x, int32_t y) {
+    if (!superBlocsPtr || x < 0 || y < 0 || x >= _blocXCount || y >= _blocYCount) return nullptr;
+    return &superBlocsPtr[y * _blocXCount + x];
+  }
   // The cell of linear index by * _blocXCount + bx when that index is inside
   // the grid, else null.
   sSuperBloc *cellAtIndex(int32_t bx, int32_t by);

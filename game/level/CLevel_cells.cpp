@@ -5,11 +5,6 @@
 
 #include "grid.h"
 
-sSuperBloc *CLevel::cellAt(int32_t x, int32_t y) {
-  if (!superBlocsPtr || x < 0 || y < 0 || x >= _blocXCount || y >= _blocYCount) return nullptr;
-  return &superBlocsPtr[y * _blocXCount + x];
-}
-
 sSuperBloc *CLevel::cellAtIndex(int32_t bx, int32_t by) {
   if (!superBlocsPtr) return nullptr;
   const int64_t realbid = static_cast<int64_t>(by) * _blocXCount + bx;

@@ -208,8 +208,6 @@ void drawBackground(const CLevel &level, const sCells &cells) {
 
 void CLevel::DisplayLevel(float heroX, float heroY, CPebbrin *hero) {
   if (!surf_blocs || !surf_fond) return;
-  if (!prefs.detail) KGraphic::setWorldView(0, 0, 0, 0, true);
-
   const int32_t bw = _blocWidth, bh = _blocHeight;
   if (bw <= 0 || bh <= 0) return;
   const int32_t hx = static_cast<int32_t>(heroX), hy = static_cast<int32_t>(heroY);
@@ -220,6 +218,9 @@ void CLevel::DisplayLevel(float heroX, float heroY, CPebbrin *hero) {
   _curScrollX = ax.start * bw + ax.rem;
   _curScrollY = ay.start * bh + ay.rem;
   if (hero) hero->SetHeroDisplayCoords(ax.hero, ay.hero);
+  // Everything below only draws.
+  if (!KGraphic::isDrawing()) return;
+  if (!prefs.detail) KGraphic::setWorldView(0, 0, 0, 0, true);
 
   // The cells drawn: from the row before the first when it is 3 or more (a
   // block entering from above shows), never a row 480 pixels below the view's

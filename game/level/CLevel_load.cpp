@@ -176,6 +176,7 @@ bool CLevel::LoadLevel(int32_t levelIndex, char levelType, bool loadGraphics) {
   _blocWidth = kCell;
   _blocHeight = kCell;
   _blocTotal = total;
+  _levelIndex = levelIndex;
 
   if (loadGraphics) {
     LoadGraphics();

@@ -22,12 +22,6 @@ int32_t gCurrentLevel = 1;
 
 namespace {
 
-// The high-score entry of the current game over has been completed.
-bool s_highscoreHandled = false;
-// The entry has begun: once the new score is in the table the score may no
-// longer beat the last entry, and the panel must still slide away.
-bool s_highscoreStarted = false;
-
 void createGame(const sGameSettings &settings) {
   monsters = new CMonster;
   bestiole = new CPebbrin;
@@ -41,8 +35,6 @@ void createGame(const sGameSettings &settings) {
   bestiole->ResetPos();
   cmiscObjects->setBitmaps(levelPtr->surf_blocs);
   cmiscObjects->resetFifty();
-  s_highscoreHandled = false;
-  s_highscoreStarted = false;
 }
 
 void destroyGame() {
@@ -113,6 +105,8 @@ void beginGame(sGameRun *run, const sGameSettings &settings) {
   run->outcome = sLevelOutcome{gLevel, settings.type, false, "quit", 0, 0, 0, 0, 0, 0};
   run->gameOver = false;
   run->frames = 0;
+  run->highscoreHandled = false;
+  run->highscoreStarted = false;
 }
 
 bool playFrame(sGameRun *run) {
@@ -156,9 +150,9 @@ bool playFrame(sGameRun *run) {
   cmiscObjects->display();
   if (!run->gameOver) {
     levelPtr->displayPanel();
-  } else if (!s_highscoreHandled && (s_highscoreStarted || bestiole->isHighScore())) {
-    s_highscoreStarted = true;
-    if (bestiole->handleHighscorePanel()) s_highscoreHandled = true;
+  } else if (!run->highscoreHandled && (run->highscoreStarted || bestiole->isHighScore())) {
+    run->highscoreStarted = true;
+    if (bestiole->handleHighscorePanel()) run->highscoreHandled = true;
   } else {
     const int32_t answer = levelPtr->showGameOver();
     if (answer == 6) {
@@ -169,8 +163,8 @@ bool playFrame(sGameRun *run) {
       bestiole->reInitPebbrinCounters();
       bestiole->ResetPos();
       run->gameOver = false;
-      s_highscoreHandled = false;
-      s_highscoreStarted = false;
+      run->highscoreHandled = false;
+      run->highscoreStarted = false;
     }
   }
   return true;

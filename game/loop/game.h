@@ -31,6 +31,11 @@ struct sGameRun {
   sLevelOutcome outcome;
   bool gameOver;
   int32_t frames; // frames played in the current level; stops growing at INT32_MAX
+  // The high-score entry of the current game over has been completed.
+  bool highscoreHandled;
+  // The entry has begun: once the new score is in the table the score may no
+  // longer beat the last entry, and the panel must still slide away.
+  bool highscoreStarted;
 };
 // Creates the hero, the monsters, the level and the effects of a new game.
 void beginGame(sGameRun *run, const sGameSettings &settings);

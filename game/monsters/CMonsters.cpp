@@ -121,7 +121,7 @@ void CMonster::animate() {
 }
 
 void CMonster::display() {
-  if (!levelPtr) return;
+  if (!levelPtr || !KGraphic::isDrawing()) return;
   const int32_t scrollX = levelPtr->GetScrollX();
   const int32_t scrollY = levelPtr->GetScrollY();
   for (const sMonster &m : monsters) {
