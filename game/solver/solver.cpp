@@ -1,0 +1,346 @@
+#include "solver.h"
+
+#include "CLevel.h"
+#include "CPebbrin.h"
+#include "KGraphic.h"
+#include "KInput.h"
+#include "KMiscTools.h"
+#include "grid.h"
+
+#include <algorithm>
+#include <cstring>
+#include <queue>
+#include <unordered_map>
+
+namespace {
+
+enum EMove {
+  MOVE_STEP_LEFT,
+  MOVE_STEP_RIGHT,
+  MOVE_STEP_UP,
+  MOVE_STEP_DOWN,
+  MOVE_EAT_LEFT,
+  MOVE_EAT_RIGHT,
+  MOVE_EAT_UP,
+  MOVE_EAT_DOWN,
+  MOVE_BOMB,
+  MOVE_WAIT,
+  MOVE_COUNT
+};
+
+const int32_t kDx[4] = {-1, 1, 0, 0};
+const int32_t kDy[4] = {0, 0, -1, 1};
+const EKeyboardLayout kArrows[4] = {K_VK_LEFT, K_VK_RIGHT, K_VK_UP, K_VK_DOWN};
+// The longest a step may take (a push is 48 frames) and the frames a step
+// may stand still before it counts as refused.
+const int32_t kStepLimit = 120;
+const int32_t kStartLimit = 3;
+// A wait: long enough for a falling block to cross a cell.
+const int32_t kWaitFrames = 16;
+// The longest the door's pose may be waited for once the hero stands on it.
+const int32_t kDoorLimit = 600;
+// A cell walked is worth this many frames in the estimate; above one
+// step's 24, the search prefers going on to going round.
+const int32_t kFramesPerCell = 48;
+
+const char *goalName(ESolveGoal goal) {
+  switch (goal) {
+  case GOAL_SECRET_DOOR:
+    return "secret door";
+  case GOAL_ENIGMO_DOOR:
+    return "enigmo door";
+  default:
+    return "exit";
+  }
+}
+
+bool heroAligned() {
+  return bestiole->getX() % kCell == 0 && bestiole->getY() % kCell == 0;
+}
+
+} // namespace
+
+struct CSolver::sNode {
+  int32_t parent;
+  int8_t move;
+  int32_t moveFrames; // the move's own keys
+  int32_t tailFrames; // then no key until the level ends through a door
+  int32_t frames;     // from the level's first frame
+  sPackedSnapshot *state; // until the node is expanded
+};
+
+struct CSolver::sQueue {
+  // Lowest priority first; among equals, the newest.
+  typedef std::pair<int64_t, int32_t> sEntry;
+  struct sLater {
+    bool operator()(const sEntry &a, const sEntry &b) const {
+      return a.first != b.first ? a.first > b.first : a.second < b.second;
+    }
+  };
+  std::priority_queue<sEntry, std::vector<sEntry>, sLater> queue;
+};
+
+struct CSolver::sSeen {
+  std::unordered_map<uint64_t, int32_t> frames; // the fewest frames a state was reached in
+};
+
+CSolver::CSolver()
+    : _status(SOLVE_NOT_STARTED), _run(), _playing(false), _nodes(new std::vector<sNode>),
+      _open(new sQueue), _seen(new sSeen), _statesSeen(0), _memoryUsed(0), _elapsed(0),
+      _ending(""), _timeLeft(0) {}
+
+CSolver::~CSolver() {
+  end();
+  for (sNode &n : *_nodes) delete n.state;
+  delete _nodes;
+  _nodes = nullptr;
+  delete _open;
+  _open = nullptr;
+  delete _seen;
+  _seen = nullptr;
+}
+
+bool CSolver::begin(const sSolveSettings &settings) {
+  end();
+  _settings = settings;
+  for (sNode &n : *_nodes) delete n.state;
+  _nodes->clear();
+  *_open = sQueue();
+  _seen->frames.clear();
+  _statesSeen = 0;
+  _memoryUsed = 0;
+  _elapsed = 0;
+  _solution.clear();
+  _ending = "";
+  _timeLeft = 0;
+  sGameSettings game;
+  game.level = settings.level;
+  game.type = settings.type;
+  game.stopAfterLevel = true;
+  // As a game just started, whatever was played before.
+  resetModuleStates();
+  beginGame(&_run, game);
+  _playing = true;
+  if (!levelPtr->superBlocsPtr || levelPtr->getLevelType() != settings.type) {
+    _status = SOLVE_NOT_STARTED;
+    end();
+    return false;
+  }
+  takeSnapshot(_run, &_root);
+  sNode root = {-1, -1, 0, 0, 0, new sPackedSnapshot};
+  packSnapshot(_root, _root, root.state);
+  _nodes->push_back(root);
+  _open->queue.push({0, 0});
+  _seen->frames[searchHash()] = 0;
+  _status = SOLVE_SEARCHING;
+  return true;
+}
+
+void CSolver::end() {
+  if (!_playing) return;
+  KInput::setHeldKeys(KKeySet());
+  endGame(&_run);
+  _playing = false;
+}
+
+float CSolver::getProgress() const {
+  if (_status != SOLVE_SEARCHING) return 1;
+  const float byTime = static_cast<float>(_elapsed) / static_cast<float>(_settings.milliseconds);
+  const float byMemory =
+      static_cast<float>(_memoryUsed) / static_cast<float>(_settings.memoryBytes);
+  return std::min(1.0f, std::max(byTime, byMemory));
+}
+
+ESolveStatus CSolver::solve() {
+  while (run(100) == SOLVE_SEARCHING) {
+  }
+  return _status;
+}
+
+ESolveStatus CSolver::run(uint32_t milliseconds) {
+  if (_status != SOLVE_SEARCHING) return _status;
+  const bool drawing = KGraphic::isDrawing();
+  KGraphic::setDrawing(false);
+  const uint32_t start = KMiscTools::getMilliseconds();
+  uint32_t spent = 0;
+  while (_status == SOLVE_SEARCHING && spent < milliseconds) {
+    if (_open->queue.empty()) {
+      finish(SOLVE_UNSOLVABLE);
+      break;
+    }
+    if (_elapsed + spent >= _settings.milliseconds || _memoryUsed >= _settings.memoryBytes ||
+        _statesSeen >= _settings.maxStates) {
+      finish(SOLVE_NOT_FOUND);
+      break;
+    }
+    const int32_t node = _open->queue.top().second;
+    _open->queue.pop();
+    expand(node);
+    spent = KMiscTools::getMilliseconds() - start;
+  }
+  _elapsed += spent;
+  KGraphic::setDrawing(drawing);
+  return _status;
+}
+
+void CSolver::expand(int32_t node) {
+  sPackedSnapshot *state = (*_nodes)[static_cast<size_t>(node)].state;
+  if (!state) return;
+  unpackSnapshot(_root, *state, &_scratch);
+  _memoryUsed -= std::min(_memoryUsed, packedBytes(*state));
+  delete state;
+  (*_nodes)[static_cast<size_t>(node)].state = nullptr;
+  const int32_t frames = (*_nodes)[static_cast<size_t>(node)].frames;
+  for (int32_t move = 0; move < MOVE_COUNT && _status == SOLVE_SEARCHING; move++) {
+    if (move == MOVE_BOMB && (_settings.forbid & FORBID_BOMBS)) continue;
+    if (!restoreSnapshot(_scratch, &_run)) return;
+    int32_t moveFrames = 0, tailFrames = 0;
+    bool reachedGoal = false;
+    const bool goesOn = playMove(move, &moveFrames, &reachedGoal);
+    _statesSeen++;
+    if (reachedGoal) {
+      // The frames after the move's own keys were the door's pose.
+      const int32_t total = _run.frames - frames;
+      tailFrames = total - moveFrames;
+      _nodes->push_back({node, static_cast<int8_t>(move), moveFrames, tailFrames, _run.frames,
+                         nullptr});
+      buildSolution(static_cast<int32_t>(_nodes->size()) - 1);
+      return;
+    }
+    if (!goesOn) continue;
+    const uint64_t hash = searchHash();
+    const auto seen = _seen->frames.find(hash);
+    if (seen != _seen->frames.end() && seen->second <= _run.frames) continue;
+    _seen->frames[hash] = _run.frames;
+    sNode child = {node, static_cast<int8_t>(move), moveFrames, 0, _run.frames,
+                   new sPackedSnapshot};
+    takeSnapshot(_run, &_scratchChild);
+    packSnapshot(_root, _scratchChild, child.state);
+    _memoryUsed += packedBytes(*child.state);
+    const int64_t priority =
+        _run.frames + static_cast<int64_t>(kFramesPerCell) * distanceLeft(_settings.goal);
+    _nodes->push_back(child);
+    _open->queue.push({priority, static_cast<int32_t>(_nodes->size()) - 1});
+  }
+}
+
+bool CSolver::playMove(int32_t move, int32_t *frames, bool *reachedGoal) {
+  const int32_t lives = bestiole->getLifeCount();
+  const int32_t startX = bestiole->getX(), startY = bestiole->getY();
+  KKeySet keys;
+  int32_t limit = 1;
+  bool isStep = false;
+  if (move <= MOVE_EAT_DOWN) {
+    const int32_t d = move % 4;
+    const int32_t tx = startX / kCell + kDx[d], ty = startY / kCell + kDy[d];
+    const int32_t type = levelPtr->getBlocType(tx, ty);
+    const bool pushes = type == BLOC_ROCK || type == BLOC_DIAMOND;
+    if (pushes && (_settings.forbid & FORBID_PUSH)) return false;
+    keys.set(kArrows[d]);
+    if (move >= MOVE_EAT_LEFT) {
+      // Nothing to eat or push: the same as standing still.
+      const sSuperBloc *cell = levelPtr->cellAt(tx, ty);
+      if (!cell || (!cell->edible && !pushes)) return false;
+      keys.set(K_VK_SPACE);
+    } else {
+      isStep = true;
+      limit = kStepLimit;
+    }
+  } else if (move == MOVE_BOMB) {
+    if (bestiole->getbombCount() < 1) return false;
+    keys.set(K_VK_B);
+    limit = 2;
+  } else {
+    limit = kWaitFrames;
+  }
+  bool stepDone = !isStep;
+  for (int32_t f = 0; f < limit; f++) {
+    // The bomb key is let go on the move's second frame.
+    KInput::setHeldKeys(move == MOVE_BOMB && f == 1 ? KKeySet() : keys);
+    (*frames)++;
+    if (!playFrame(&_run)) {
+      *reachedGoal = strcmp(_run.outcome.how, goalName(_settings.goal)) == 0;
+      return false;
+    }
+    if (bestiole->getLifeCount() < lives || bestiole->_isDead) return false;
+    if (!isStep) continue;
+    const int32_t x = bestiole->getX(), y = bestiole->getY();
+    if (heroAligned() && (x / kCell != startX / kCell || y / kCell != startY / kCell)) {
+      stepDone = true;
+      break;
+    }
+    if (f + 1 >= kStartLimit && x == startX && y == startY) return false;
+  }
+  if (!stepDone) return false;
+  const int32_t under = levelPtr->getBlocType(bestiole->getX() / kCell, bestiole->getY() / kCell);
+  if (bestiole->animIndex != POSE_DOOR && under != BLOC_EXITDOOR && under != BLOC_SECRETDOOR &&
+      under != BLOC_ENIGMODOOR)
+    return true;
+  // On a door: its pose plays to the end of the level.
+  KInput::setHeldKeys(KKeySet());
+  for (int32_t f = 0; f < kDoorLimit; f++)
+    if (!playFrame(&_run)) {
+      *reachedGoal = strcmp(_run.outcome.how, goalName(_settings.goal)) == 0;
+      return false;
+    }
+  return false;
+}
+
+void CSolver::keysOfMove(int32_t move, int32_t frames, std::vector<KKeySet> *keys) const {
+  KKeySet held;
+  if (move <= MOVE_EAT_DOWN) {
+    held.set(kArrows[move % 4]);
+    if (move >= MOVE_EAT_LEFT) held.set(K_VK_SPACE);
+  } else if (move == MOVE_BOMB) {
+    held.set(K_VK_B);
+  }
+  for (int32_t f = 0; f < frames; f++)
+    keys->push_back(move == MOVE_BOMB && f == 1 ? KKeySet() : held);
+}
+
+void CSolver::buildSolution(int32_t node) {
+  std::vector<int32_t> path;
+  for (int32_t n = node; n > 0; n = (*_nodes)[static_cast<size_t>(n)].parent) path.push_back(n);
+  std::reverse(path.begin(), path.end());
+  _solution.clear();
+  for (int32_t n : path) {
+    const sNode &step = (*_nodes)[static_cast<size_t>(n)];
+    keysOfMove(step.move, step.moveFrames, &_solution);
+    _solution.insert(_solution.end(), static_cast<size_t>(step.tailFrames), KKeySet());
+  }
+  // Played once more from the first frame, as a replay of it will be.
+  restoreSnapshot(_root, &_run);
+  bool over = false;
+  for (const KKeySet &keys : _solution) {
+    KInput::setHeldKeys(keys);
+    if (!playFrame(&_run)) {
+      over = true;
+      break;
+    }
+  }
+  _ending = _run.outcome.how;
+  _timeLeft = _run.outcome.timeLeft;
+  finish(over && strcmp(_ending, goalName(_settings.goal)) == 0 ? SOLVE_SOLVED : SOLVE_NOT_FOUND);
+}
+
+void CSolver::finish(ESolveStatus status) {
+  _status = status;
+  for (sNode &n : *_nodes) {
+    delete n.state;
+    n.state = nullptr;
+  }
+  _memoryUsed = 0;
+  *_open = sQueue();
+}
+
+std::string CSolver::getReplayText() const {
+  std::string text;
+  size_t i = 0;
+  while (i < _solution.size()) {
+    size_t j = i;
+    while (j < _solution.size() && _solution[j] == _solution[i]) j++;
+    text += KReplay::formatLine(static_cast<int32_t>(j - i), _solution[i]) + "\n";
+    i = j;
+  }
+  return text;
+}

@@ -1,0 +1,35 @@
+// What the search keeps of a game: snapshots packed against the level's first
+// state (only the cells and monster slots that changed), a hash of what
+// matters for the rest of the level, and an estimate of the way still to go.
+#pragma once
+
+#include "snapshot.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// A snapshot with the cells and the monster slots that equal the root's left out.
+struct sPackedSnapshot {
+  sGameSnapshot values; // its cells are empty, its pool holds only the changed slots' values
+  std::vector<uint16_t> cellIndex;
+  std::vector<sSuperBloc> cells;
+  std::vector<uint8_t> poolIndex;
+};
+
+// What the search aims for: the exit, or one of the two doors to the levels behind.
+enum ESolveGoal { GOAL_EXIT, GOAL_SECRET_DOOR, GOAL_ENIGMO_DOOR };
+
+void packSnapshot(const sGameSnapshot &root, const sGameSnapshot &full, sPackedSnapshot *packed);
+void unpackSnapshot(const sGameSnapshot &root, const sPackedSnapshot &packed, sGameSnapshot *full);
+size_t packedBytes(const sPackedSnapshot &packed);
+
+// A hash of the game in play that leaves out what does not change how the
+// level can end: the clock, the score, the random generator and the
+// animation frames of looping pictures.
+uint64_t searchHash();
+
+// An estimate of what is left to do, in cells walked: the diamonds still
+// needed (or the puzzle's plates still bare, or the key a puzzle door asks)
+// and the walk to the nearest of them, then to the door.
+int32_t distanceLeft(ESolveGoal goal);
