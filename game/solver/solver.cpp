@@ -163,7 +163,8 @@ ESolveStatus CSolver::run(uint32_t milliseconds) {
   KGraphic::setDrawing(false);
   const uint32_t start = KMiscTools::getMilliseconds();
   uint32_t spent = 0;
-  while (_status == SOLVE_SEARCHING && spent < milliseconds) {
+  // At least one state a slice, however short the slice.
+  while (_status == SOLVE_SEARCHING) {
     if (_open->queue.empty()) {
       finish(SOLVE_UNSOLVABLE);
       break;
@@ -177,6 +178,7 @@ ESolveStatus CSolver::run(uint32_t milliseconds) {
     _open->queue.pop();
     expand(node);
     spent = KMiscTools::getMilliseconds() - start;
+    if (spent >= milliseconds) break;
   }
   _elapsed += spent;
   KGraphic::setDrawing(drawing);
