@@ -48,6 +48,8 @@ void CLevel::animateCell(int32_t x, int32_t y) {
   if (p->beingEatenTimer >= 1 && ++p->beingEatenTimer == kGraceFrames) p->beingEatenTimer = 0;
 
   if (p->id == 0) return;
+  // Most cells are earth and walls at rest: nothing below concerns them.
+  if (p->type != BLOC_ROCK && p->type != BLOC_DIAMOND && !p->animated) return;
 
   if (p->type == BLOC_ROCK && p->speedx == 0) {
     fallRock(x, y, p);

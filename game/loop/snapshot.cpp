@@ -89,12 +89,12 @@ void eachHeroValue(Hero &h, Values &v, const Copy &copy) {
   copy(h._flyingProgress, v.flyingProgress);
 }
 
-template <class Loop, class Snapshot, class Copy>
-void eachLoopValue(Loop &run, Snapshot &s, const Copy &copy) {
-  copy(gLevel, s.level);
-  copy(gCurrentLevel, s.currentLevel);
-  copy(isHardMode, s.hardMode);
-  copy(run, s.run);
+template <class Loop, class Values, class Copy>
+void eachLoopValue(Loop &run, Values &v, const Copy &copy) {
+  copy(gLevel, v.level);
+  copy(gCurrentLevel, v.currentLevel);
+  copy(isHardMode, v.hardMode);
+  copy(run, v.run);
 }
 
 bool isPlaying() {
@@ -105,42 +105,44 @@ bool isPlaying() {
 
 void takeSnapshot(const sGameRun &run, sGameSnapshot *s) {
   if (!isPlaying()) return;
-  s->modules = captureModuleStates();
-  eachLoopValue(run, *s, sSave());
-  eachLevelValue(*levelPtr, s->levelValues, sSave());
+  sGameValues &v = s->values;
+  v.modules = captureModuleStates();
+  eachLoopValue(run, v, sSave());
+  eachLevelValue(*levelPtr, v.levelValues, sSave());
   if (levelPtr->superBlocsPtr)
     s->cells.assign(levelPtr->superBlocsPtr, levelPtr->superBlocsPtr + levelPtr->_blocTotal);
   else
     s->cells.clear();
-  eachHeroValue(*bestiole, s->hero, sSave());
-  s->pebbrX = monsters->pebbrX;
-  s->pebbrY = monsters->pebbrY;
+  eachHeroValue(*bestiole, v.hero, sSave());
+  v.pebbrX = monsters->pebbrX;
+  v.pebbrY = monsters->pebbrY;
   memcpy(s->pool, monsters->monsters, sizeof(s->pool));
-  memcpy(s->fifties, cmiscObjects->fifties, sizeof(s->fifties));
-  memcpy(s->explo, cmiscObjects->explo, sizeof(s->explo));
+  memcpy(v.fifties, cmiscObjects->fifties, sizeof(v.fifties));
+  memcpy(v.explo, cmiscObjects->explo, sizeof(v.explo));
 }
 
 bool restoreSnapshot(const sGameSnapshot &s, sGameRun *run) {
   if (!isPlaying()) return false;
-  const sLevelValues &v = s.levelValues;
-  if (levelPtr->_levelIndex != v.levelIndex || levelPtr->_levelType != v.levelType ||
-      levelPtr->_blocTotal != v.blocTotal || !levelPtr->superBlocsPtr) {
-    if (!levelPtr->LoadLevel(v.levelIndex, v.levelType, true)) return false;
+  const sGameValues &v = s.values;
+  const sLevelValues &l = v.levelValues;
+  if (levelPtr->_levelIndex != l.levelIndex || levelPtr->_levelType != l.levelType ||
+      levelPtr->_blocTotal != l.blocTotal || !levelPtr->superBlocsPtr) {
+    if (!levelPtr->LoadLevel(l.levelIndex, l.levelType, true)) return false;
     cmiscObjects->setBitmaps(levelPtr->surf_blocs);
   }
-  if (levelPtr->_blocTotal != v.blocTotal || s.cells.size() != static_cast<size_t>(v.blocTotal))
+  if (levelPtr->_blocTotal != l.blocTotal || s.cells.size() != static_cast<size_t>(l.blocTotal))
     return false;
-  restoreModuleStates(s.modules);
-  eachLoopValue(*run, s, sRestore());
-  eachLevelValue(*levelPtr, s.levelValues, sRestore());
+  restoreModuleStates(v.modules);
+  eachLoopValue(*run, v, sRestore());
+  eachLevelValue(*levelPtr, l, sRestore());
   if (!s.cells.empty())
     memcpy(levelPtr->superBlocsPtr, s.cells.data(), s.cells.size() * sizeof(sSuperBloc));
-  eachHeroValue(*bestiole, s.hero, sRestore());
-  monsters->pebbrX = s.pebbrX;
-  monsters->pebbrY = s.pebbrY;
+  eachHeroValue(*bestiole, v.hero, sRestore());
+  monsters->pebbrX = v.pebbrX;
+  monsters->pebbrY = v.pebbrY;
   memcpy(monsters->monsters, s.pool, sizeof(s.pool));
-  memcpy(cmiscObjects->fifties, s.fifties, sizeof(s.fifties));
-  memcpy(cmiscObjects->explo, s.explo, sizeof(s.explo));
+  memcpy(cmiscObjects->fifties, v.fifties, sizeof(v.fifties));
+  memcpy(cmiscObjects->explo, v.explo, sizeof(v.explo));
   return true;
 }
 

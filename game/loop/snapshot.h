@@ -50,18 +50,23 @@ struct sHeroValues {
   float flyingLifeX, flyingLifeY, flyingLifeSpeedX, flyingLifeSpeedY, flyingProgress;
 };
 
-struct sGameSnapshot {
+// Everything of a game but its cells and its monster pool.
+struct sGameValues {
   sGameModuleStates modules;
   int32_t level, currentLevel; // the loop's gLevel and gCurrentLevel
   bool hardMode;
   sGameRun run;
   sLevelValues levelValues;
-  std::vector<sSuperBloc> cells;
   sHeroValues hero;
   int32_t pebbrX, pebbrY;
-  sMonster pool[CMonster::kPoolSize];
   sFifty fifties[CMiscObjects::kFifties];
   sExplo explo[CMiscObjects::kExplosions];
+};
+
+struct sGameSnapshot {
+  sGameValues values;
+  std::vector<sSuperBloc> cells;
+  sMonster pool[CMonster::kPoolSize];
 };
 
 // Copies the game being played (beginGame's objects) into *snapshot, reusing

@@ -25,6 +25,8 @@ enum EMove {
   MOVE_EAT_DOWN,
   MOVE_BOMB,
   MOVE_WAIT,
+  MOVE_WAIT_LONG,
+  MOVE_WAIT_BLAST,
   MOVE_COUNT
 };
 
@@ -35,13 +37,14 @@ const EKeyboardLayout kArrows[4] = {K_VK_LEFT, K_VK_RIGHT, K_VK_UP, K_VK_DOWN};
 // may stand still before it counts as refused.
 const int32_t kStepLimit = 120;
 const int32_t kStartLimit = 3;
-// A wait: long enough for a falling block to cross a cell.
+// A wait: long enough for a falling block to cross a cell; a long one for
+// most of a bomb's fuse, or a monster to go by.
 const int32_t kWaitFrames = 16;
+const int32_t kLongWaitFrames = 96;
+// The longest a lit bomb and its blast may be waited for.
+const int32_t kBlastLimit = 600;
 // The longest the door's pose may be waited for once the hero stands on it.
 const int32_t kDoorLimit = 600;
-// A cell walked is worth this many frames in the estimate; above one
-// step's 24, the search prefers going on to going round.
-const int32_t kFramesPerCell = 48;
 
 const char *goalName(ESolveGoal goal) {
   switch (goal) {
@@ -52,6 +55,15 @@ const char *goalName(ESolveGoal goal) {
   default:
     return "exit";
   }
+}
+
+// A bomb burns on the grid or its blast is still spreading.
+bool isBlastComing() {
+  for (const sExplo &e : cmiscObjects->explo)
+    if (e.alive) return true;
+  for (int32_t i = 0; i < levelPtr->_blocTotal; i++)
+    if (levelPtr->superBlocsPtr[i].type == BLOC_BOMB) return true;
+  return false;
 }
 
 bool heroAligned() {
@@ -86,7 +98,7 @@ struct CSolver::sSeen {
 
 CSolver::CSolver()
     : _status(SOLVE_NOT_STARTED), _run(), _playing(false), _nodes(new std::vector<sNode>),
-      _open(new sQueue), _seen(new sSeen), _statesSeen(0), _memoryUsed(0), _elapsed(0),
+      _open(new sQueue), _seen(new sSeen), _stage(0), _statesSeen(0), _memoryUsed(0), _elapsed(0),
       _ending(""), _timeLeft(0) {}
 
 CSolver::~CSolver() {
@@ -103,12 +115,7 @@ CSolver::~CSolver() {
 bool CSolver::begin(const sSolveSettings &settings) {
   end();
   _settings = settings;
-  for (sNode &n : *_nodes) delete n.state;
-  _nodes->clear();
-  *_open = sQueue();
-  _seen->frames.clear();
   _statesSeen = 0;
-  _memoryUsed = 0;
   _elapsed = 0;
   _solution.clear();
   _ending = "";
@@ -127,13 +134,32 @@ bool CSolver::begin(const sSolveSettings &settings) {
     return false;
   }
   takeSnapshot(_run, &_root);
+  _status = SOLVE_SEARCHING;
+  // Greedier and greedier coarse searches, then an exact one.
+  _stages.clear();
+  if (settings.framesPerCell > 0) {
+    _stages.push_back({false, settings.framesPerCell});
+    _stages.push_back({true, settings.framesPerCell});
+  } else {
+    _stages = {{false, 96}, {false, 400}, {false, 2000}, {true, 96}};
+  }
+  startStage(0);
+  return true;
+}
+
+void CSolver::startStage(size_t stage) {
+  for (sNode &n : *_nodes) delete n.state;
+  _nodes->clear();
+  *_open = sQueue();
+  _seen->frames.clear();
+  _memoryUsed = 0;
+  _stage = stage;
+  restoreSnapshot(_root, &_run);
   sNode root = {-1, -1, 0, 0, 0, new sPackedSnapshot};
   packSnapshot(_root, _root, root.state);
   _nodes->push_back(root);
   _open->queue.push({0, 0});
-  _seen->frames[searchHash()] = 0;
-  _status = SOLVE_SEARCHING;
-  return true;
+  _seen->frames[searchHash(_stages[_stage].exact)] = 0;
 }
 
 void CSolver::end() {
@@ -165,12 +191,29 @@ ESolveStatus CSolver::run(uint32_t milliseconds) {
   uint32_t spent = 0;
   // At least one state a slice, however short the slice.
   while (_status == SOLVE_SEARCHING) {
+    const bool last = _stage + 1 == _stages.size();
     if (_open->queue.empty()) {
-      finish(SOLVE_UNSOLVABLE);
-      break;
+      if (last) {
+        finish(_stages[_stage].exact ? SOLVE_UNSOLVABLE : SOLVE_NOT_FOUND);
+        break;
+      }
+      // Every state a coarse search reaches was seen: other weights would
+      // see the same; only the exact search can tell more.
+      startStage(_stages.size() - 1);
+      continue;
     }
-    if (_elapsed + spent >= _settings.milliseconds || _memoryUsed >= _settings.memoryBytes ||
+    const uint64_t used = _elapsed + spent;
+    if (!last && used * _stages.size() >= uint64_t(_settings.milliseconds) * (_stage + 1)) {
+      startStage(_stage + 1);
+      continue;
+    }
+    if (used >= _settings.milliseconds || _memoryUsed >= _settings.memoryBytes ||
         _statesSeen >= _settings.maxStates) {
+      // Out of memory, a stage that is not the last still leaves its time to the next.
+      if (!last && used < _settings.milliseconds && _statesSeen < _settings.maxStates) {
+        startStage(_stage + 1);
+        continue;
+      }
       finish(SOLVE_NOT_FOUND);
       break;
     }
@@ -210,7 +253,7 @@ void CSolver::expand(int32_t node) {
       return;
     }
     if (!goesOn) continue;
-    const uint64_t hash = searchHash();
+    const uint64_t hash = searchHash(_stages[_stage].exact);
     const auto seen = _seen->frames.find(hash);
     if (seen != _seen->frames.end() && seen->second <= _run.frames) continue;
     _seen->frames[hash] = _run.frames;
@@ -220,7 +263,7 @@ void CSolver::expand(int32_t node) {
     packSnapshot(_root, _scratchChild, child.state);
     _memoryUsed += packedBytes(*child.state);
     const int64_t priority =
-        _run.frames + static_cast<int64_t>(kFramesPerCell) * distanceLeft(_settings.goal);
+        _run.frames + static_cast<int64_t>(_stages[_stage].framesPerCell) * distanceLeft(_settings.goal);
     _nodes->push_back(child);
     _open->queue.push({priority, static_cast<int32_t>(_nodes->size()) - 1});
   }
@@ -249,11 +292,15 @@ bool CSolver::playMove(int32_t move, int32_t *frames, bool *reachedGoal) {
       limit = kStepLimit;
     }
   } else if (move == MOVE_BOMB) {
-    if (bestiole->getbombCount() < 1) return false;
+    if (bestiole->getbombCount() < 1 || !isBlastUseful(startX / kCell, startY / kCell))
+      return false;
     keys.set(K_VK_B);
     limit = 2;
+  } else if (move == MOVE_WAIT_BLAST) {
+    if (!isBlastComing()) return false;
+    limit = kBlastLimit;
   } else {
-    limit = kWaitFrames;
+    limit = move == MOVE_WAIT ? kWaitFrames : kLongWaitFrames;
   }
   bool stepDone = !isStep;
   for (int32_t f = 0; f < limit; f++) {
@@ -265,6 +312,7 @@ bool CSolver::playMove(int32_t move, int32_t *frames, bool *reachedGoal) {
       return false;
     }
     if (bestiole->getLifeCount() < lives || bestiole->_isDead) return false;
+    if (move == MOVE_WAIT_BLAST && !isBlastComing()) break;
     if (!isStep) continue;
     const int32_t x = bestiole->getX(), y = bestiole->getY();
     if (heroAligned() && (x / kCell != startX / kCell || y / kCell != startY / kCell)) {

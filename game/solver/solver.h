@@ -3,7 +3,10 @@
 // a neighbour in place, laying a bomb, or waiting, each played for the frames
 // it takes. States are branched with the whole-game snapshot, told apart by a
 // hash of what matters, and taken best first: the fewest frames played plus
-// an estimate of the way left. It runs in slices, so the game can run it a
+// an estimate of the way left, weighed more or less against the frames in
+// the stages of a search. The first stages take dug earth for earth; the
+// last tells every state apart, and only it, run to its end, proves a level
+// cannot be finished. It runs in slices, so the game can run it a
 // few milliseconds a frame behind a progress bar, and a command around it.
 #pragma once
 
@@ -30,6 +33,10 @@ struct sSolveSettings {
   uint32_t milliseconds = 60000;  // of search, by the kit's clock
   size_t memoryBytes = 1u << 30;  // the packed states kept
   int32_t maxStates = 50000000;   // states looked at
+  // What a cell still to walk weighs against a frame played: above a step's
+  // 24 frames the search goes deep before it goes wide. 0: the search tries
+  // a few weights in turn, each for a share of the budget.
+  int32_t framesPerCell = 0;
 };
 
 enum ESolveStatus {
@@ -79,6 +86,12 @@ private:
   void keysOfMove(int32_t move, int32_t frames, std::vector<KKeySet> *keys) const;
   void buildSolution(int32_t node);
   void finish(ESolveStatus status);
+  // Empties the search and starts the stage from the level's first frame.
+  void startStage(size_t stage);
+  struct sStage {
+    bool exact;
+    int32_t framesPerCell;
+  };
 
   sSolveSettings _settings;
   ESolveStatus _status;
@@ -90,6 +103,8 @@ private:
   sQueue *_open;
   struct sSeen;
   sSeen *_seen;
+  std::vector<sStage> _stages;
+  size_t _stage;
   int32_t _statesSeen;
   size_t _memoryUsed;
   uint32_t _elapsed;

@@ -3,22 +3,43 @@
 #include "CPebbrin.h"
 #include "grid.h"
 
+#include <cstdlib>
 #include <cstring>
-#include <deque>
+#include <functional>
+#include <queue>
 
 namespace {
 
-// FNV-1a over 64 bits, fed a value at a time.
+// Values mixed a word at a time (FNV-1a's step on whole words, then a
+// final avalanche).
 struct sHasher {
   uint64_t h = 14695981039346656037ull;
   template <class T> void add(const T &v) {
-    unsigned char bytes[sizeof(T)];
-    memcpy(bytes, &v, sizeof(T));
-    for (unsigned char b : bytes) h = (h ^ b) * 1099511628211ull;
+    static_assert(sizeof(T) <= sizeof(uint64_t), "one word at a time");
+    uint64_t word = 0;
+    memcpy(&word, &v, sizeof(T));
+    h = (h ^ word) * 1099511628211ull;
+  }
+  uint64_t value() const {
+    uint64_t x = h;
+    x ^= x >> 33;
+    x *= 0xff51afd7ed558ccdull;
+    x ^= x >> 33;
+    return x;
   }
 };
 
-void hashCell(sHasher &hash, const sSuperBloc &c) {
+// Earth and the empty cell it leaves look the same to a coarse hash.
+bool isGround(const sSuperBloc &c) {
+  return c.type == BLOC_NONE && (c.id == 0 || c.eatWhat == EAT_EARTH) && c.depx == 0 &&
+         c.depy == 0;
+}
+
+void hashCell(sHasher &hash, const sSuperBloc &c, bool exact) {
+  if (!exact && isGround(c)) {
+    hash.add(0);
+    return;
+  }
   hash.add(c.type);
   // A looping picture's frame changes nothing; a bomb's or a door's is its clock.
   hash.add(c.animated && c.loopAnim ? c.startAnim : c.id);
@@ -38,53 +59,95 @@ void hashCell(sHasher &hash, const sSuperBloc &c) {
   hash.add(c.explosable);
 }
 
-// Cells the hero could walk through, digging or collecting on the way.
-bool isWalkable(const sSuperBloc &c) {
-  if (c.type == BLOC_ROCK || c.type == BLOC_LAVA || c.type == BLOC_BOMB) return false;
-  return c.id == 0 || c.passable || c.edible || c.type == BLOC_EXITDOOR ||
-         c.type == BLOC_SECRETDOOR || c.type == BLOC_ENIGMODOOR;
+// What walking into a cell costs the estimate, in cells: a rock or a
+// breakable wall is a detour, a push or a bomb; -1 for what stops the hero.
+int32_t walkCost(const sSuperBloc &c) {
+  if (c.type == BLOC_ROCK) return 6;
+  if (c.explosable) return 6;
+  if (c.type == BLOC_LAVA || c.type == BLOC_BOMB) return -1;
+  const bool walkable = c.id == 0 || c.passable || c.edible || c.type == BLOC_EXITDOOR ||
+                        c.type == BLOC_SECRETDOOR || c.type == BLOC_ENIGMODOOR;
+  return walkable ? 1 : -1;
 }
 
 bool isTarget(const sSuperBloc &c, int32_t type) {
   return c.type == type && c.id != 0;
 }
 
-// Cells walked from the hero to the nearest cell of the type; -1 when none is reachable.
+// The cheapest walk from the hero to a cell of the type; -1 when none is reachable.
 int32_t walkTo(int32_t type) {
   const int32_t w = levelPtr->_blocXCount, h = levelPtr->_blocYCount;
   const int32_t hx = bestiole->getX() / kCell, hy = bestiole->getY() / kCell;
   if (hx < 0 || hy < 0 || hx >= w || hy >= h) return -1;
   std::vector<int32_t> dist(static_cast<size_t>(w * h), -1);
-  std::deque<int32_t> queue;
+  typedef std::pair<int32_t, int32_t> sEntry; // cost, cell
+  std::priority_queue<sEntry, std::vector<sEntry>, std::greater<sEntry>> queue;
   dist[static_cast<size_t>(hy * w + hx)] = 0;
-  queue.push_back(hy * w + hx);
+  queue.push({0, hy * w + hx});
   while (!queue.empty()) {
-    const int32_t at = queue.front();
-    queue.pop_front();
-    const sSuperBloc &c = levelPtr->superBlocsPtr[at];
-    if (isTarget(c, type)) return dist[static_cast<size_t>(at)];
+    const sEntry top = queue.top();
+    queue.pop();
+    const int32_t at = top.second;
+    if (top.first != dist[static_cast<size_t>(at)]) continue;
+    if (isTarget(levelPtr->superBlocsPtr[at], type)) return top.first;
     const int32_t x = at % w, y = at / w;
     const int32_t next[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
     for (const auto &n : next) {
       if (n[0] < 0 || n[1] < 0 || n[0] >= w || n[1] >= h) continue;
       const int32_t to = n[1] * w + n[0];
-      if (dist[static_cast<size_t>(to)] >= 0 || !isWalkable(levelPtr->superBlocsPtr[to])) continue;
-      dist[static_cast<size_t>(to)] = dist[static_cast<size_t>(at)] + 1;
-      queue.push_back(to);
+      const int32_t cost = walkCost(levelPtr->superBlocsPtr[to]);
+      if (cost < 0) continue;
+      const int32_t d = top.first + cost;
+      if (dist[static_cast<size_t>(to)] >= 0 && dist[static_cast<size_t>(to)] <= d) continue;
+      dist[static_cast<size_t>(to)] = d;
+      queue.push({d, to});
     }
   }
   return -1;
 }
 
-int32_t barePlates() {
+// The puzzle's plates without their rock, and how far the nearest rocks are
+// from the cells above them, in cells.
+int32_t barePlates(int32_t *rockDistance) {
+  const int32_t w = levelPtr->_blocXCount, h = levelPtr->_blocYCount;
   int32_t bare = 0;
-  for (int32_t x = 0; x < levelPtr->_blocXCount; x++)
-    for (int32_t y = 1; y < levelPtr->_blocYCount; y++)
-      if (levelPtr->cellAt(x, y)->id == kTargetPlateId &&
-          levelPtr->cellAt(x, y - 1)->type != BLOC_ROCK)
-        bare++;
+  *rockDistance = 0;
+  for (int32_t x = 0; x < w; x++)
+    for (int32_t y = 1; y < h; y++) {
+      if (levelPtr->cellAt(x, y)->id != kTargetPlateId ||
+          levelPtr->cellAt(x, y - 1)->type == BLOC_ROCK)
+        continue;
+      bare++;
+      int32_t nearest = w + h;
+      // Rocks never climb: only those at the plate's height or above count.
+      for (int32_t i = 0; i < levelPtr->_blocTotal && i / w <= y - 1; i++)
+        if (levelPtr->superBlocsPtr[i].type == BLOC_ROCK) {
+          const int32_t d = std::abs(i % w - x) + std::abs(i / w - (y - 1));
+          if (d < nearest) nearest = d;
+        }
+      *rockDistance += nearest;
+    }
   return bare;
 }
+
+} // namespace
+
+bool isBlastUseful(int32_t x, int32_t y) {
+  for (int32_t cy = y - 1; cy <= y + 1; cy++)
+    for (int32_t cx = x - 1; cx <= x + 1; cx++) {
+      const sSuperBloc *c = levelPtr->cellAt(cx, cy);
+      if (c && (c->type == BLOC_ROCK || c->explosable)) return true;
+    }
+  // Monsters walk into a blast: those near enough count.
+  for (const sMonster &m : monsters->monsters) {
+    if (!m.alive) continue;
+    const int32_t mx = static_cast<int32_t>(m.posX) / kCell, my = static_cast<int32_t>(m.posY) / kCell;
+    if (std::abs(mx - x) <= 3 && std::abs(my - y) <= 3) return true;
+  }
+  return false;
+}
+
+namespace {
 
 // What one more thing to do is worth beside a cell walked.
 const int32_t kTaskCells = 30;
@@ -99,66 +162,51 @@ int32_t walkOrBlocked(int32_t type) {
 } // namespace
 
 void packSnapshot(const sGameSnapshot &root, const sGameSnapshot &full, sPackedSnapshot *p) {
-  p->values.modules = full.modules;
-  p->values.level = full.level;
-  p->values.currentLevel = full.currentLevel;
-  p->values.hardMode = full.hardMode;
-  p->values.run = full.run;
-  p->values.levelValues = full.levelValues;
-  p->values.hero = full.hero;
-  p->values.pebbrX = full.pebbrX;
-  p->values.pebbrY = full.pebbrY;
-  memcpy(p->values.fifties, full.fifties, sizeof(full.fifties));
-  memcpy(p->values.explo, full.explo, sizeof(full.explo));
+  p->values = full.values;
   p->cellIndex.clear();
   p->cells.clear();
   p->poolIndex.clear();
+  p->pool.clear();
   for (size_t i = 0; i < full.cells.size() && i < root.cells.size(); i++)
     if (memcmp(&root.cells[i], &full.cells[i], sizeof(sSuperBloc)) != 0) {
       p->cells.push_back(full.cells[i]);
       p->cellIndex.push_back(static_cast<uint16_t>(i));
     }
-  size_t changed = 0;
   for (size_t i = 0; i < CMonster::kPoolSize; i++)
     if (memcmp(&root.pool[i], &full.pool[i], sizeof(sMonster)) != 0) {
-      p->values.pool[changed++] = full.pool[i];
+      p->pool.push_back(full.pool[i]);
       p->poolIndex.push_back(static_cast<uint8_t>(i));
     }
   p->cellIndex.shrink_to_fit();
   p->cells.shrink_to_fit();
   p->poolIndex.shrink_to_fit();
+  p->pool.shrink_to_fit();
 }
 
 void unpackSnapshot(const sGameSnapshot &root, const sPackedSnapshot &p, sGameSnapshot *full) {
-  full->modules = p.values.modules;
-  full->level = p.values.level;
-  full->currentLevel = p.values.currentLevel;
-  full->hardMode = p.values.hardMode;
-  full->run = p.values.run;
-  full->levelValues = p.values.levelValues;
-  full->hero = p.values.hero;
-  full->pebbrX = p.values.pebbrX;
-  full->pebbrY = p.values.pebbrY;
-  memcpy(full->fifties, p.values.fifties, sizeof(full->fifties));
-  memcpy(full->explo, p.values.explo, sizeof(full->explo));
+  full->values = p.values;
   full->cells = root.cells;
   for (size_t i = 0; i < p.cellIndex.size(); i++) full->cells[p.cellIndex[i]] = p.cells[i];
   memcpy(full->pool, root.pool, sizeof(full->pool));
-  for (size_t i = 0; i < p.poolIndex.size(); i++) full->pool[p.poolIndex[i]] = p.values.pool[i];
+  for (size_t i = 0; i < p.poolIndex.size(); i++) full->pool[p.poolIndex[i]] = p.pool[i];
 }
 
 size_t packedBytes(const sPackedSnapshot &p) {
   return sizeof(p) + p.cellIndex.capacity() * sizeof(uint16_t) +
-         p.cells.capacity() * sizeof(sSuperBloc) + p.poolIndex.capacity();
+         p.cells.capacity() * sizeof(sSuperBloc) + p.poolIndex.capacity() +
+         p.pool.capacity() * sizeof(sMonster);
 }
 
-uint64_t searchHash() {
+uint64_t searchHash(bool exact) {
   sHasher hash;
-  for (int32_t i = 0; i < levelPtr->_blocTotal; i++) hashCell(hash, levelPtr->superBlocsPtr[i]);
-  const CPebbrin &hero = *bestiole;
+  for (int32_t i = 0; i < levelPtr->_blocTotal; i++)
+    hashCell(hash, levelPtr->superBlocsPtr[i], exact);
+  CPebbrin &hero = *bestiole;
+  // The shield's countdown: coarse, only whether it still holds.
+  const int32_t shield = exact ? hero._blinkingSpeed : hero.isPebbrinInvincible();
   for (int32_t v : {hero.posX, hero.posY, hero.speedX, hero.speedY, hero._lifeCount,
                     hero._bombCount, hero._compassCount, hero._pillCount,
-                    static_cast<int32_t>(hero._keyCount), hero._blinkingSpeed})
+                    static_cast<int32_t>(hero._keyCount), shield})
     hash.add(v);
   hash.add(hero._isDead);
   hash.add(levelPtr->_diamondLeftToWin);
@@ -184,7 +232,7 @@ uint64_t searchHash() {
       hash.add(e.anim);
       hash.add(e.timer);
     }
-  return hash.h;
+  return hash.value();
 }
 
 int32_t distanceLeft(ESolveGoal goal) {
@@ -195,8 +243,10 @@ int32_t distanceLeft(ESolveGoal goal) {
     return walkOrBlocked(BLOC_ENIGMODOOR);
   }
   if (levelPtr->getLevelType() == 'E' && !levelPtr->gotSolved()) {
-    const int32_t bare = barePlates();
-    if (bare > 0) return kTaskCells * (bare + 1);
+    int32_t rockDistance = 0;
+    const int32_t bare = barePlates(&rockDistance);
+    // A rock pushed a cell takes the time of two cells walked.
+    if (bare > 0) return kTaskCells * (bare + 1) + 2 * rockDistance;
   }
   const int32_t left = levelPtr->getDiamondLeftToOpenDoor();
   if (left > 0) return kTaskCells * left + walkOrBlocked(BLOC_DIAMOND);

@@ -11,10 +11,11 @@
 
 // A snapshot with the cells and the monster slots that equal the root's left out.
 struct sPackedSnapshot {
-  sGameSnapshot values; // its cells are empty, its pool holds only the changed slots' values
+  sGameValues values;
   std::vector<uint16_t> cellIndex;
   std::vector<sSuperBloc> cells;
   std::vector<uint8_t> poolIndex;
+  std::vector<sMonster> pool;
 };
 
 // What the search aims for: the exit, or one of the two doors to the levels behind.
@@ -26,8 +27,14 @@ size_t packedBytes(const sPackedSnapshot &packed);
 
 // A hash of the game in play that leaves out what does not change how the
 // level can end: the clock, the score, the random generator and the
-// animation frames of looping pictures.
-uint64_t searchHash();
+// animation frames of looping pictures. A coarse one also takes dug earth
+// for earth: far fewer states, at the price of some ways to the end that
+// needed the earth dug just so.
+uint64_t searchHash(bool exact);
+
+// A bomb laid on the cell would blast a rock, a breakable wall or a
+// monster near it: the only bombs worth trying.
+bool isBlastUseful(int32_t x, int32_t y);
 
 // An estimate of what is left to do, in cells walked: the diamonds still
 // needed (or the puzzle's plates still bare, or the key a puzzle door asks)

@@ -10,6 +10,7 @@
 //   --goal G          exit (the default), secret or enigmo: the door to reach
 //   --forbid LIST     bombs, push, or both (bombs,push): moves not allowed
 //   --out FOLDER      writes FOLDER/NAME.replay for every level solved
+//   --greed N         frames a cell still to walk weighs (96): more goes deeper
 // Exit status 0 when every level was solved, 1 when one was not, 2 for a
 // bad command line.
 #include "CLevel.h"
@@ -38,7 +39,7 @@ int usage(const char *why) {
   fprintf(stderr,
           "levelsolve: %s\n"
           "usage: levelsolve [--seconds N] [--memory MB] [--goal exit|secret|enigmo]\n"
-          "                  [--forbid bombs,push] [--out FOLDER] ROOT NAME ...\n",
+          "                  [--forbid bombs,push] [--greed N] [--out FOLDER] ROOT NAME ...\n",
           why);
   return 2;
 }
@@ -83,6 +84,9 @@ bool parseOptions(int argc, char **argv, sOptions *o, std::string *why) {
         else
           return *why = "unknown move to forbid '" + word + "'", false;
       }
+    } else if (arg == "--greed" && hasValue) {
+      if (!parseNumber(argv[++i], 1, 100000, &n)) return *why = "bad --greed", false;
+      o->settings.framesPerCell = static_cast<int32_t>(n);
     } else if (arg == "--out" && hasValue) {
       o->out = argv[++i];
     } else if (arg.size() > 1 && arg[0] == '-') {
