@@ -2,13 +2,14 @@
 
 #include "sounds/synth.h"
 
+#include <ebur128.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <ebur128.h>
 
-// The momentary loudness is read every 10 ms: its maximum then falls at most
-// a few hundredths of a LU short of the true one.
+// The momentary loudness is read every 10 ms, a fortieth of its window: its
+// maximum then falls at most about a tenth of a LU short of the true one.
 static const size_t kStep = kSampleRate / 100;
 
 static bool measure(const std::vector<double> &samples, int32_t channels, ELoudness which,

@@ -136,9 +136,14 @@ void addNoise(CSound &sound, const sNoise &noise) {
 // Well below anything the game plays, so that only the offset goes.
 static const double kOffsetCutoff = 10;
 
+static double peakOf(const std::vector<double> &samples) {
+  double peak = 0;
+  for (double s : samples) peak = std::max(peak, fabs(s));
+  return peak;
+}
+
 static void scaleTo(std::vector<double> &samples, double peak) {
-  double found = 0;
-  for (double s : samples) found = std::max(found, fabs(s));
+  double found = peakOf(samples);
   if (found <= 0) return;
   for (double &s : samples) s *= peak / found;
 }
