@@ -24,9 +24,10 @@ static int16_t toPcm(double sample) {
   return static_cast<int16_t>(value);
 }
 
-bool writeWav(const char *path, const std::vector<double> &samples, int32_t sampleRate) {
-  const uint32_t channels = 1, bits = 16, blockAlign = channels * bits / 8;
-  uint32_t dataSize = static_cast<uint32_t>(samples.size()) * blockAlign;
+bool writeWav(const char *path, const std::vector<double> &samples, int32_t channels,
+              int32_t sampleRate) {
+  const uint32_t bits = 16, blockAlign = static_cast<uint32_t>(channels) * bits / 8;
+  uint32_t dataSize = static_cast<uint32_t>(samples.size()) * bits / 8;
   std::vector<uint8_t> bytes;
   bytes.reserve(44 + dataSize);
   putTag(bytes, "RIFF");
@@ -35,7 +36,7 @@ bool writeWav(const char *path, const std::vector<double> &samples, int32_t samp
   putTag(bytes, "fmt ");
   put32(bytes, 16);
   put16(bytes, 1);
-  put16(bytes, channels);
+  put16(bytes, static_cast<uint32_t>(channels));
   put32(bytes, static_cast<uint32_t>(sampleRate));
   put32(bytes, static_cast<uint32_t>(sampleRate) * blockAlign);
   put16(bytes, blockAlign);

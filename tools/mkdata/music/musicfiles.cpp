@@ -1,9 +1,11 @@
-// data/musiques: the seven looping tunes, each played from its score.
+// data/musiques: the seven looping tunes, each played from its score, in
+// stereo, all equally loud.
 #include "steps.h"
 
 #include "common/wav.h"
 #include "music/render.h"
 #include "music/score.h"
+#include "sounds/loudness.h"
 #include "sounds/synth.h"
 
 #include <cerrno>
@@ -24,8 +26,9 @@ bool makeMusic(COutput &out, const CFonts &) {
     std::vector<double> samples;
     if (!renderScore(score, &samples)) return false;
     std::string path = folder + "/" + tune + ".wav";
+    if (!levelLoudness(samples, 2, LOUDNESS_INTEGRATED, kTuneLoudness, tune)) return false;
     errno = 0;
-    if (!writeWav(path.c_str(), samples, kSampleRate)) {
+    if (!writeWav(path.c_str(), samples, 2, kSampleRate)) {
       fprintf(stderr, "mkdata: cannot write %s: %s\n", path.c_str(), strerror(errno));
       return false;
     }

@@ -3,7 +3,6 @@
 #include "sounds/synth.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <fluidsynth.h>
 #include <unistd.h>
@@ -71,12 +70,32 @@ static fluid_synth_t *newSynth(fluid_settings_t *settings) {
   return synth;
 }
 
-// Renders `count` samples into the stereo buffers from `at` on.
+// Frames rendered at a time through the chorus's own buffers.
+static const int64_t kBlock = 4096;
+
+// Renders `count` samples into the stereo buffers from `at` on. FluidSynth's
+// chorus comes back almost wholly out of phase between the sides: in stereo
+// it would sound hollow and drown the tune, which was written with what it
+// adds in mono. It is kept as that, its two sides summed, in the centre.
 static bool renderRun(fluid_synth_t *synth, std::vector<float> *left, std::vector<float> *right,
                       int64_t at, int64_t count) {
-  if (count <= 0) return true;
-  return fluid_synth_write_float(synth, static_cast<int>(count), left->data() + at, 0, 1,
-                                 right->data() + at, 0, 1) == FLUID_OK;
+  std::vector<float> chorusLeft(kBlock), chorusRight(kBlock);
+  for (int64_t end = at + count; at < end; at += kBlock) {
+    const int64_t frames = std::min(kBlock, end - at);
+    std::fill(chorusLeft.begin(), chorusLeft.end(), 0.0f);
+    std::fill(chorusRight.begin(), chorusRight.end(), 0.0f);
+    float *dry[2] = {left->data() + at, right->data() + at};
+    // The reverb's pair, then the chorus's; FluidSynth adds to what they hold.
+    float *effects[4] = {dry[0], dry[1], chorusLeft.data(), chorusRight.data()};
+    if (fluid_synth_process(synth, static_cast<int>(frames), 4, effects, 2, dry) != FLUID_OK)
+      return false;
+    for (int64_t i = 0; i < frames; i++) {
+      const float chorus = 0.5f * (chorusLeft[i] + chorusRight[i]);
+      (*left)[at + i] += chorus;
+      (*right)[at + i] += chorus;
+    }
+  }
+  return true;
 }
 
 static bool play(fluid_synth_t *synth, const sScore &score, int64_t total, std::vector<float> *left,
@@ -121,15 +140,12 @@ bool renderScore(const sScore &score, std::vector<double> *samples) {
     return false;
   }
   // What rings past the end sounds over the start of the next pass.
-  samples->assign(loop, 0.0);
-  for (int64_t i = 0; i < loop + tail; i++) (*samples)[i % loop] += 0.5 * (left[i] + right[i]);
-  double peak = 0;
-  for (double sample : *samples) peak = std::max(peak, std::fabs(sample));
-  if (peak <= 0) {
-    fprintf(stderr, "mkdata: the tune is silent\n");
-    return false;
+  samples->assign(2 * loop, 0.0);
+  for (int64_t i = 0; i < loop + tail; i++) {
+    (*samples)[2 * (i % loop)] += left[i];
+    (*samples)[2 * (i % loop) + 1] += right[i];
   }
-  const double target = std::pow(10.0, -1.0 / 20);
-  for (double &sample : *samples) sample *= target / peak;
+  // Some of the soundfont's samples carry an offset.
+  removeLoopOffset(*samples, 2);
   return true;
 }

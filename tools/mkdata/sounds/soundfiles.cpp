@@ -1,8 +1,10 @@
-// data/bruits: the fourteen sound effects, in the order the game loads them.
+// data/bruits: the fourteen sound effects, in the order the game loads them,
+// each as loud as the others at its loudest.
 #include "steps.h"
 
 #include "common/wav.h"
 #include "sounds/effects.h"
+#include "sounds/loudness.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -28,8 +30,11 @@ bool makeSoundEffects(COutput &out, const CFonts &) {
   if (!makeFolders(folder)) return false;
   for (const sSoundFile &file : kSoundFiles) {
     std::string path = folder + "/" + file.name;
+    std::vector<double> samples = file.make().samples;
+    if (!levelLoudness(samples, 1, LOUDNESS_MOMENTARY_MAX, kEffectLoudness, file.name))
+      return false;
     errno = 0;
-    if (!writeWav(path.c_str(), file.make().samples, kSampleRate)) {
+    if (!writeWav(path.c_str(), samples, 1, kSampleRate)) {
       fprintf(stderr, "mkdata: cannot write %s: %s\n", path.c_str(), strerror(errno));
       return false;
     }

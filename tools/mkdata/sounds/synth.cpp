@@ -133,6 +133,9 @@ void addNoise(CSound &sound, const sNoise &noise) {
   }
 }
 
+// Well below anything the game plays, so that only the offset goes.
+static const double kOffsetCutoff = 10;
+
 static double peakOf(const std::vector<double> &samples) {
   double peak = 0;
   for (double s : samples) peak = std::max(peak, fabs(s));
@@ -145,33 +148,54 @@ static void scaleTo(std::vector<double> &samples, double peak) {
   for (double &s : samples) s *= peak / found;
 }
 
-// A loop is periodic, so its mean is its offset; a one-shot loses it through
-// a high-pass well below anything it plays.
-static void removeOffset(CSound &sound) {
-  if (sound.loop) {
-    double sum = 0;
-    for (double s : sound.samples) sum += s;
-    double mean = sum / static_cast<double>(sound.samples.size());
-    for (double &s : sound.samples) s -= mean;
-    return;
+void removeLoopOffset(std::vector<double> &samples, int32_t channels) {
+  const size_t frames = samples.size() / static_cast<size_t>(channels);
+  for (int32_t c = 0; c < channels; c++) {
+    // The first time round settles the filter into the loop's steady state,
+    // in which it lets no offset through and the end meets the start.
+    CHighPass offset(kOffsetCutoff);
+    for (size_t i = 0; i < frames; i++) offset.next(samples[i * channels + c]);
+    for (size_t i = 0; i < frames; i++) {
+      double &s = samples[i * channels + c];
+      s = offset.next(s);
+    }
   }
-  CHighPass offset(15);
-  for (double &s : sound.samples) s = offset.next(s);
 }
 
-static void fadeEnds(std::vector<double> &samples) {
+// 1 in the middle, rising over 2 ms and falling over 5 ms at the ends.
+static std::vector<double> fadeWindow(size_t size) {
+  std::vector<double> window(size, 1.0);
   const size_t in = static_cast<size_t>(0.002 * kSampleRate);
   const size_t out = static_cast<size_t>(0.005 * kSampleRate);
-  size_t size = samples.size();
-  for (size_t i = 0; i < in && i < size; i++) samples[i] *= 0.5 - 0.5 * cos(kTwoPi / 2 * i / in);
+  for (size_t i = 0; i < in && i < size; i++) window[i] *= 0.5 - 0.5 * cos(kTwoPi / 2 * i / in);
   for (size_t i = 0; i < out && i < size; i++)
-    samples[size - 1 - i] *= 0.5 - 0.5 * cos(kTwoPi / 2 * i / out);
+    window[size - 1 - i] *= 0.5 - 0.5 * cos(kTwoPi / 2 * i / out);
+  return window;
+}
+
+// The high-pass takes out the slow drift; what little offset it leaves in a
+// sound that stops is taken out in the shape of the fades, so that the ends
+// stay at zero.
+static void finishOneShot(std::vector<double> &samples) {
+  CHighPass offset(kOffsetCutoff);
+  for (double &s : samples) s = offset.next(s);
+  std::vector<double> window = fadeWindow(samples.size());
+  double sum = 0, weight = 0;
+  for (size_t i = 0; i < samples.size(); i++) {
+    samples[i] *= window[i];
+    sum += samples[i];
+    weight += window[i];
+  }
+  if (weight <= 0) return;
+  for (size_t i = 0; i < samples.size(); i++) samples[i] -= sum / weight * window[i];
 }
 
 void finishSound(CSound &sound) {
   scaleTo(sound.samples, 1.2);
   for (double &s : sound.samples) s = softClip(s);
-  removeOffset(sound);
-  if (!sound.loop) fadeEnds(sound.samples);
-  scaleTo(sound.samples, pow(10.0, -3.0 / 20));
+  if (sound.loop) {
+    removeLoopOffset(sound.samples, 1);
+  } else {
+    finishOneShot(sound.samples);
+  }
 }

@@ -1,6 +1,7 @@
 // synth: a small kit for building the game's sound effects. A sound is a run
 // of samples in -1..1 at 44 100 Hz, mono; voices (tones and filtered noise)
-// are added into it, and finishing sets the level and shapes the ends.
+// are added into it, and finishing rounds off the peaks, removes the offset
+// and shapes the ends (the level is set by loudness as it is written).
 // Every random number comes from a seeded CRandom, one draw per statement, so
 // the result is the same on every run and with every compiler.
 #pragma once
@@ -105,7 +106,11 @@ double noiseFrom(CRandom &random);
 // Rounds peaks off smoothly; unity gain near zero, never past +-1.
 double softClip(double x);
 
-// Removes the offset, rounds off the peaks and sets the peak to -3 dBFS. A
-// one-shot sound then fades in over 2 ms and out over 5 ms so that it starts
-// and stops without a click; a loop keeps its ends, which already join.
+// Rounds off the peaks and removes the offset. A one-shot sound then fades in
+// over 2 ms and out over 5 ms so that it starts and stops without a click; a
+// loop keeps its ends, which already join.
 void finishSound(CSound &sound);
+// Removes the offset of a loop of interleaved samples, channel by channel,
+// with a high-pass well below anything it plays, so that its end still meets
+// its start.
+void removeLoopOffset(std::vector<double> &samples, int32_t channels);
