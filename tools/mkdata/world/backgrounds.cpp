@@ -105,20 +105,20 @@ static void metal(cairo_t *cr, cairo_surface_t *canvas, const sWorld &w) {
     if (x % 64 == 0 || y % 64 == 0) c = darker(c, 0.18);
     return c;
   });
-  const sColor far = mix(w.backLight, w.backDeep, 0.45);
+  const sColor far = mix(w.backLight, w.backDeep, 0.6);
   girder(cr, 36, far);
   girder(cr, 164, far);
-  pipe(cr, 92, 16, mix(far, rgb(90, 80, 74), 0.25));
-  pipe(cr, 204, 9, far);
+  pipe(cr, 92, 10, mix(far, rgb(90, 80, 74), 0.25));
+  pipe(cr, 204, 6, far);
   // A valve wheel on the pipe, in the pipe's own dull colour.
-  cairo_arc(cr, 112, 100, 10, 0, 2 * kPi);
+  cairo_arc(cr, 112, 97, 8, 0, 2 * kPi);
   setColor(cr, darker(far, 0.15));
   cairo_set_line_width(cr, 3);
   cairo_stroke(cr);
   for (int i = 0; i < 3; i++) {
     double a = i * kPi / 3;
-    cairo_move_to(cr, 112 - std::cos(a) * 10, 100 - std::sin(a) * 10);
-    cairo_line_to(cr, 112 + std::cos(a) * 10, 100 + std::sin(a) * 10);
+    cairo_move_to(cr, 112 - std::cos(a) * 8, 97 - std::sin(a) * 8);
+    cairo_line_to(cr, 112 + std::cos(a) * 8, 97 + std::sin(a) * 8);
   }
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);

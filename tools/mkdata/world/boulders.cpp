@@ -69,7 +69,7 @@ static void marks(cairo_t *cr, const sWorld &w, const sShades &s) {
   // The world's touch: a few small spots of its accent, never a pattern.
   for (int i = 0; i < 4; i++) {
     double a = random.range(0, 2 * kPi), d = random.range(0.3, 0.75) * kR;
-    setColor(cr, w.soilBit, 0.35);
+    setColor(cr, mix(w.soilBit, w.rock, 0.5), 0.35);
     ellipse(cr, std::cos(a) * d, std::sin(a) * d, kR * 0.16, kR * 0.1);
     cairo_fill(cr);
   }

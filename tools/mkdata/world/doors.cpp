@@ -29,6 +29,12 @@ static void opening(cairo_t *cr, double x0, double x1, double top) {
 // The frame with its lintel, and the lamp above the door: red while it is
 // shut, green once it opens, seen from across the level.
 static void portalFrame(cairo_t *cr, bool open) {
+  // A dark surround first, so that the frame stands off any earth or wall.
+  opening(cr, 4, 44, 7);
+  roundedRect(cr, 1.5, 2, 45, 8, 2);
+  setColor(cr, kExitFrame.line);
+  cairo_set_line_width(cr, 3.5);
+  cairo_stroke(cr);
   opening(cr, 4, 44, 7);
   shadeVolume(cr, kExitFrame, 4, 7, 40, 41, 1.6);
   roundedRect(cr, 1.5, 2, 45, 8, 2);

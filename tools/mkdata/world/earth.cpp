@@ -119,7 +119,7 @@ static void details(cairo_t *cr, const sWorld &w, CRandom &random) {
   }
 }
 
-// A variant's feature is half sunk into the soil, drawn at half strength, so
+// A variant's feature is half sunk into the soil, drawn faint, so
 // that it reads as part of the ground and never as a thing to pick up or a rock.
 static void feature(cairo_t *cr, const sWorld &w, EEarthFeature kind, CRandom &random) {
   double x = random.range(17, 31), y = random.range(18, 30);
@@ -228,7 +228,7 @@ static void feature(cairo_t *cr, const sWorld &w, EEarthFeature kind, CRandom &r
     break;
   }
   cairo_pop_group_to_source(cr);
-  cairo_paint_with_alpha(cr, 0.5);
+  cairo_paint_with_alpha(cr, 0.4);
 }
 
 void drawWorldEarth(cairo_t *cr, const sWorld &world, uint32_t seed, EEarthFeature kind) {
