@@ -24,11 +24,13 @@ static const sShades kFur = {rgb(150, 76, 30), rgb(210, 124, 54), rgb(246, 184, 
                              rgb(96, 48, 20)};
 static const sColor kCream = rgb(248, 228, 190);
 
-// Light rays fanning out from behind the hero.
+// Light rays fanning out from behind the hero, fading out towards the card's
+// top edge, where it joins the tally's panel.
 static void rays(cairo_t *cr, double cx, double cy) {
   cairo_save(cr);
   cairo_rectangle(cr, 10, 0, kWidth - 20, kHeight - 10);
   cairo_clip(cr);
+  cairo_push_group(cr);
   for (int i = 0; i < 16; i++) {
     double a = i * kPi / 8, half = kPi / 22;
     cairo_move_to(cr, cx, cy);
@@ -42,6 +44,12 @@ static void rays(cairo_t *cr, double cx, double cy) {
   cairo_set_source(cr, fade);
   cairo_fill(cr);
   cairo_pattern_destroy(fade);
+  cairo_pop_group_to_source(cr);
+  cairo_pattern_t *edge = cairo_pattern_create_linear(0, 0, 0, 40);
+  cairo_pattern_add_color_stop_rgba(edge, 0, 0, 0, 0, 0);
+  cairo_pattern_add_color_stop_rgba(edge, 1, 0, 0, 0, 1);
+  cairo_mask(cr, edge);
+  cairo_pattern_destroy(edge);
   cairo_restore(cr);
 }
 
