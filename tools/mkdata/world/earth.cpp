@@ -83,7 +83,7 @@ static void details(cairo_t *cr, const sWorld &w, CRandom &random) {
       case kMetal:
         // Flakes of rust, thin and flat.
         cairo_rectangle(cr, -size * 2.2, -size * 0.45, size * 4.4, size * 0.9);
-        setColor(cr, i % 2 ? darker(w.soil, 0.28) : lighter(w.soil, 0.14), 0.7);
+        setColor(cr, i % 2 ? darker(w.soil, 0.18) : lighter(w.soil, 0.1), 0.55);
         cairo_fill(cr);
         break;
       case kMaya:
