@@ -311,7 +311,7 @@ static void ice(cairo_t *cr, cairo_surface_t *canvas, const sWorld &w) {
   });
   for (int i = 0; i < 12; i++) {
     double x = random.range(0, kBackSize), y = random.range(0, kBackSize);
-    drawWrapped(x, y, 5, [&](double px, double py) { sparkle(cr, px, py, 3.5, 0.45); });
+    drawWrapped(x, y, 5, [&](double px, double py) { sparkle(cr, px, py, 2.5, 0.25); });
   }
 }
 
