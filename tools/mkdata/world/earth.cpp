@@ -119,8 +119,8 @@ static void details(cairo_t *cr, const sWorld &w, CRandom &random) {
   }
 }
 
-// A variant's feature is half sunk into the soil, drawn faint, so
-// that it reads as part of the ground and never as a thing to pick up or a rock.
+// A variant's feature is half sunk into the soil and drawn faint, so that it
+// reads as part of the ground, never as a thing to pick up or a rock.
 static void feature(cairo_t *cr, const sWorld &w, EEarthFeature kind, CRandom &random) {
   double x = random.range(17, 31), y = random.range(18, 30);
   cairo_push_group(cr);
