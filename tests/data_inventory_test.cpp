@@ -55,7 +55,7 @@ const sPicture kPictures[] = {
     {"intro/levelselect.bmp", 640, 480, kOpaque},
     {"intro/levelselectfocus.bmp", 640, 480, kOpaque},
     {"intro/levelselectnum.bmp", 320, 32, kKeyed},
-    {"intro/congratulation.bmp", 400, 280, kKeyed},
+    {"intro/congratulation.bmp", 640, 380, kKeyed},
     {"intro/welcome.bmp", 160, 120, kOpaque},
     {"intro/icon.bmp", 48, 48, kKeyed},
     {"intro/welcomedlg.bmp", 400, 394, kOpaque},

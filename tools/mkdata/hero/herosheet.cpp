@@ -13,6 +13,8 @@ struct sRow {
   bool left; // drawn facing right and mirrored
 };
 
+static const sColor kHeroRim = rgb(255, 244, 214);
+
 // Rows in the order the game reads them.
 static const sRow kRows[16] = {
     {poseDigSide, true},   {poseDigSide, false}, {poseDigDown, false},      {poseDigUp, false},
@@ -96,6 +98,8 @@ cairo_surface_t *newHeroSheet() {
       sFrameFinish finish = kRows[row].pose(cr, kHeroLook, frame);
       cairo_destroy(cr);
       tintLayer(layer, finish.tint, finish.tintStrength);
+      // A pale rim keeps him apart from brown and orange earth in every world.
+      rimLayer(layer, kHeroRim);
       if (finish.shown < 1) ditherLayer(layer, finish.shown);
       placeLayer(out, layer, frame * 48, row * 48);
     }

@@ -16,40 +16,46 @@ static const int32_t kCellX = 72, kCellY = 146, kCellW = 29, kCellH = 32, kCellP
 
 enum ELit { kLitNone, kLitYes, kLitNo };
 
+// Both answers are raised buttons, as in the main menu: the other one blue
+// with cream lettering, the lit one orange in a golden glow with diamonds.
 static void answer(cairo_t *cr, const CFonts &fonts, double y, const char *text, bool lit) {
   const double x = kAnswerX, w = kAnswerW, h = kAnswerH;
-  if (!lit) {
-    drawIfaceWell(cr, x + 3, y + 4, w - 6, h - 8, 8);
-    sTextLook dim = plainLook(kFontBold, 18, rgb(150, 160, 204));
-    dim.bottom = rgb(104, 112, 160);
-    drawText(cr, fonts, dim, text, x + w / 2, y + 30, kAlignCentre);
-    return;
-  }
-  // A soft golden glow around a raised, glossy button.
-  for (int i = 3; i >= 1; i--) {
-    roundedRect(cr, x + 3 - i, y + 4 - i, w - 6 + 2 * i, h - 8 + 2 * i, 8 + i);
-    setColor(cr, rgb(255, 214, 100), 0.16 * (4 - i));
-    cairo_fill(cr);
+  if (lit) {
+    for (int i = 3; i >= 1; i--) {
+      roundedRect(cr, x + 3 - i, y + 4 - i, w - 6 + 2 * i, h - 8 + 2 * i, 8 + i);
+      setColor(cr, rgb(255, 214, 100), 0.16 * (4 - i));
+      cairo_fill(cr);
+    }
   }
   roundedRect(cr, x + 3, y + 4, w - 6, h - 8, 8);
-  setColor(cr, rgb(92, 52, 10));
+  setColor(cr, lit ? rgb(92, 52, 10) : rgb(14, 20, 64));
   cairo_fill(cr);
   roundedRect(cr, x + 4, y + 5, w - 8, h - 10, 7);
-  fillVertical(cr, y + 5, rgb(255, 236, 150), y + h - 5, rgb(222, 132, 30));
+  if (lit)
+    fillVertical(cr, y + 5, rgb(255, 236, 150), y + h - 5, rgb(222, 132, 30));
+  else
+    fillVertical(cr, y + 5, rgb(150, 170, 240), y + h - 5, rgb(52, 66, 150));
   cairo_new_path(cr);
   roundedRect(cr, x + 6, y + 7, w - 12, h - 14, 5);
-  fillVertical(cr, y + 7, rgb(120, 150, 250), y + h - 7, rgb(36, 52, 160));
+  if (lit)
+    fillVertical(cr, y + 7, rgb(255, 186, 84), y + h - 7, rgb(214, 92, 22));
+  else
+    fillVertical(cr, y + 7, rgb(96, 120, 226), y + h - 7, rgb(40, 56, 156));
   cairo_new_path(cr);
   roundedRect(cr, x + 6, y + 7, (w - 12), (h - 14) * 0.48, 5);
   cairo_set_source_rgba(cr, 1, 1, 1, 0.22);
   cairo_fill(cr);
-  drawDiamond(cr, x + 26, y + h / 2, 10);
-  drawDiamond(cr, x + w - 26, y + h / 2, 10);
-  sTextLook bright = ifaceTitleLook(19, rgb(255, 255, 240), rgb(255, 210, 90));
-  bright.outlineWidth = 1.4;
-  bright.shadowOffset = 1.4;
-  bright.gloss = 0.3;
-  drawText(cr, fonts, bright, text, x + w / 2, y + 30, kAlignCentre);
+  if (lit) {
+    drawDiamond(cr, x + 26, y + h / 2, 10);
+    drawDiamond(cr, x + w - 26, y + h / 2, 10);
+  }
+  sTextLook look = lit ? ifaceTitleLook(19, rgb(255, 255, 240), rgb(255, 230, 160))
+                       : ifaceTitleLook(18, rgb(255, 255, 255), rgb(214, 224, 255));
+  look.outline = lit ? rgb(110, 50, 8) : rgb(20, 26, 80);
+  look.outlineWidth = 1.4;
+  look.shadowOffset = 1.4;
+  look.gloss = 0.3;
+  drawText(cr, fonts, look, text, x + w / 2, y + 30, kAlignCentre);
 }
 
 static void gameOverPanel(cairo_t *cr, const CFonts &fonts, ELit lit) {

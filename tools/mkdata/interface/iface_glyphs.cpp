@@ -1,6 +1,7 @@
 #include "interface/iface_glyphs.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 // Glyph outlines are measured at this size and then scaled into their boxes.
@@ -19,15 +20,23 @@ struct sPlacement {
   double left, top, w, h; // the plain 1's ink
 };
 
-// A 1 without a foot: a stem and a short flag, still clear a few pixels wide.
+// The 1 of a box too slim for the font's own: a stem right of centre, a long
+// flag down to the box's left edge and a foot across the whole box, so that it
+// never reads as an I or an l, even a few pixels wide.
 static void plainOnePath(cairo_t *cr, const sPlacement &at, double shift) {
-  double l = at.left + shift, t = at.top + shift, r = l + at.w, b = t + at.h, stem = at.w * 0.56;
-  cairo_move_to(cr, r - stem, t);
-  cairo_line_to(cr, r, t);
+  double l = at.left + shift, t = at.top + shift, r = l + at.w, b = t + at.h;
+  double stemLeft = l + at.w * 0.42, stemRight = l + at.w * 0.86;
+  double foot = std::fmax(1.2, at.h * 0.12);
+  cairo_move_to(cr, stemLeft, t);
+  cairo_line_to(cr, stemRight, t);
+  cairo_line_to(cr, stemRight, b - foot);
+  cairo_line_to(cr, r, b - foot);
   cairo_line_to(cr, r, b);
-  cairo_line_to(cr, r - stem, b);
-  cairo_line_to(cr, r - stem, t + at.h * 0.34);
-  cairo_line_to(cr, l, t + at.h * 0.46);
+  cairo_line_to(cr, l, b);
+  cairo_line_to(cr, l, b - foot);
+  cairo_line_to(cr, stemLeft, b - foot);
+  cairo_line_to(cr, stemLeft, t + at.h * 0.32);
+  cairo_line_to(cr, l, t + at.h * 0.42);
   cairo_line_to(cr, l, t + at.h * 0.2);
   cairo_close_path(cr);
 }
@@ -131,7 +140,7 @@ static void pixelRims(cairo_surface_t *canvas, sColor color, const sGlyphBox *bo
 // Where a glyph's outline goes so that its ink, with pad around it and the
 // shadow below and to the right, fills its box.
 static sPlacement place(const sGlyphBox &box, const cairo_text_extents_t &ink, double pad,
-                        double shadow, double top, double foot) {
+                        double onePad, double shadow, double top, double foot) {
   double roomW = box.x2 - box.x1 - 2 * pad - shadow;
   double roomH = box.y2 - box.y1 - 2 * pad - shadow;
   sPlacement at;
@@ -143,7 +152,8 @@ static sPlacement place(const sGlyphBox &box, const cairo_text_extents_t &ink, d
   at.originX = left - ink.x_bearing * at.sx;
   at.baseline = box.y1 + pad - top * at.sy;
   at.plainOne = box.c == '1' && roomW < roomH * 0.3;
-  at.left = box.x1 + pad, at.w = roomW;
+  // The plain 1 is drawn to its outline's edge: every pixel of width counts.
+  at.left = box.x1 + onePad, at.w = box.x2 - box.x1 - 2 * onePad - shadow;
   at.top = at.baseline + ink.y_bearing * at.sy, at.h = ink.height * at.sy;
   return at;
 }
@@ -164,9 +174,11 @@ bool writeGlyphSheet(COutput &out, const CFonts &fonts, const char *name, const 
       foot = std::max(foot, ink.y_bearing + ink.height);
   }
   double pad = look.pixelRim ? 1 + look.weight : look.outlineWidth + look.weight + 0.6;
+  double onePad = look.pixelRim ? pad : look.outlineWidth;
   for (int32_t i = 0; i < count; i++)
     drawGlyph(cr, look, boxes[i],
-              place(boxes[i], inkOf(cr, boxes[i].c), pad, look.shadowOffset, top, foot), top, foot);
+              place(boxes[i], inkOf(cr, boxes[i].c), pad, onePad, look.shadowOffset, top, foot),
+              top, foot);
   cairo_destroy(cr);
   if (look.pixelRim) pixelRims(canvas, look.outline, boxes, count);
   bool written = out.writeKeyed(name, canvas);

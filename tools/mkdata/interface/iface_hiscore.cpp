@@ -44,8 +44,8 @@ static void medal(cairo_t *cr, const CFonts &fonts, double cx, double cy, int ra
 // wells; the leader's band glows gold.
 static void row(cairo_t *cr, const CFonts &fonts, int rank) {
   const double y = kRowTop + rank * kPitch;
-  if (rank == 0) drawGlow(cr, 6, y - 6, kNameX1 + 10, kRowH + 12, rgb(255, 200, 90), 0.3);
-  roundedRect(cr, 8, y - 4, kNameX1 + 6, kRowH + 8, 12);
+  if (rank == 0) drawGlow(cr, 12, y - 6, kNameX1 + 4, kRowH + 12, rgb(255, 200, 90), 0.3);
+  roundedRect(cr, 14, y - 4, kNameX1, kRowH + 8, 12);
   setColor(cr, rgb(150, 170, 255), 0.07);
   cairo_fill(cr);
   medal(cr, fonts, kMedalX, y + kRowH / 2, rank);

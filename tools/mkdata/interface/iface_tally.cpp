@@ -144,19 +144,21 @@ static void common(cairo_t *cr, const CFonts &fonts) {
                 (kSeam + kWidth) / 2.0, 395, kAlignCentre, kWidth - kSeam - 20);
 }
 
+// The title keeps clear of the panel's top 25 rows: the ending card covers
+// everything below them, so nothing may be cut there.
 static void title(cairo_t *cr, const CFonts &fonts, const sVariant &v) {
   const double centre = kSeam / 2.0 + 2, room = kSeam - 30;
   if (v.caption) {
-    drawIfaceText(cr, fonts, ifaceTitleLook(42, v.top, v.foot), v.line1, centre, 52, kAlignCentre,
+    drawIfaceText(cr, fonts, ifaceTitleLook(40, v.top, v.foot), v.line1, centre, 60, kAlignCentre,
                   room);
     sTextLook small = ifaceLabelLook(kFontBold, 15);
     small.top = lighter(v.top, 0.3);
     small.bottom = v.top;
-    drawIfaceText(cr, fonts, small, v.line2, centre, 74, kAlignCentre, room);
+    drawIfaceText(cr, fonts, small, v.line2, centre, 80, kAlignCentre, room);
   } else {
-    drawIfaceText(cr, fonts, ifaceTitleLook(28, v.top, v.foot), v.line1, centre, 38, kAlignCentre,
+    drawIfaceText(cr, fonts, ifaceTitleLook(26, v.top, v.foot), v.line1, centre, 50, kAlignCentre,
                   room);
-    drawIfaceText(cr, fonts, ifaceTitleLook(28, v.top, v.foot), v.line2, centre, 68, kAlignCentre,
+    drawIfaceText(cr, fonts, ifaceTitleLook(26, v.top, v.foot), v.line2, centre, 78, kAlignCentre,
                   room);
   }
 }

@@ -138,7 +138,7 @@ static bool controls(cairo_t *cr, const CFonts &fonts) {
       return false;
     }
     if (i % 2 == 0) {
-      roundedRect(cr, 8, y - 2, 388, kKeyH + 4, 8);
+      roundedRect(cr, 13, y - 2, 385, kKeyH + 4, 8);
       setColor(cr, rgb(120, 150, 255), 0.08);
       cairo_fill(cr);
     }

@@ -1,40 +1,55 @@
-// data/intro/congratulation.bmp: the card that slides in over the last game
-// frame when all the levels are done. The hero cheers on a heap of diamonds
-// under the title; the card is opaque, with the transparent colour only
-// outside its rounded corners.
+// data/intro/congratulation.bmp: the card that slides in over the last
+// level's tally when all the levels are done, to rest at (0, 100). It is the
+// tally's own panel below its top 25 rows, so at rest it covers the tally's
+// labels, digits and hint and joins its frame without a seam: one clean
+// screen with one prompt. The hero cheers on a heap of diamonds under the
+// title; the card is opaque, with the transparent colour only outside its
+// rounded corners.
 #include "screens/screen_parts.h"
 
 #include "common/props.h"
 #include "common/random.h"
 #include "hero/hero.h"
+#include "interface/iface_look.h"
 #include "screens/screen_look.h"
 
 #include <cmath>
 
-static const int32_t kWidth = 400, kHeight = 280;
+static const int32_t kWidth = 640, kHeight = 380;
+// The tally panel's height and how much of its top stays in view above the card.
+static const double kTallyHeight = 405, kTallyTop = 25;
+static const double kCentre = kWidth / 2.0;
 // The hero's own fur, for the body and arms drawn under his head.
 static const sShades kFur = {rgb(150, 76, 30), rgb(210, 124, 54), rgb(246, 184, 110),
                              rgb(96, 48, 20)};
 static const sColor kCream = rgb(248, 228, 190);
 
-// Light rays fanning out from behind the hero.
+// Light rays fanning out from behind the hero, fading out towards the card's
+// top edge, where it joins the tally's panel.
 static void rays(cairo_t *cr, double cx, double cy) {
   cairo_save(cr);
-  cairo_rectangle(cr, 10, 10, kWidth - 20, kHeight - 20);
+  cairo_rectangle(cr, 10, 0, kWidth - 20, kHeight - 10);
   cairo_clip(cr);
+  cairo_push_group(cr);
   for (int i = 0; i < 16; i++) {
     double a = i * kPi / 8, half = kPi / 22;
     cairo_move_to(cr, cx, cy);
-    cairo_line_to(cr, cx + 300 * std::cos(a - half), cy + 300 * std::sin(a - half));
-    cairo_line_to(cr, cx + 300 * std::cos(a + half), cy + 300 * std::sin(a + half));
+    cairo_line_to(cr, cx + 400 * std::cos(a - half), cy + 400 * std::sin(a - half));
+    cairo_line_to(cr, cx + 400 * std::cos(a + half), cy + 400 * std::sin(a + half));
     cairo_close_path(cr);
   }
-  cairo_pattern_t *fade = cairo_pattern_create_radial(cx, cy, 10, cx, cy, 190);
+  cairo_pattern_t *fade = cairo_pattern_create_radial(cx, cy, 10, cx, cy, 260);
   cairo_pattern_add_color_stop_rgba(fade, 0, 1, 0.9, 0.5, 0.35);
   cairo_pattern_add_color_stop_rgba(fade, 1, 1, 0.9, 0.5, 0);
   cairo_set_source(cr, fade);
   cairo_fill(cr);
   cairo_pattern_destroy(fade);
+  cairo_pop_group_to_source(cr);
+  cairo_pattern_t *edge = cairo_pattern_create_linear(0, 0, 0, 40);
+  cairo_pattern_add_color_stop_rgba(edge, 0, 0, 0, 0, 0);
+  cairo_pattern_add_color_stop_rgba(edge, 1, 0, 0, 0, 1);
+  cairo_mask(cr, edge);
+  cairo_pattern_destroy(edge);
   cairo_restore(cr);
 }
 
@@ -42,13 +57,13 @@ static void confetti(cairo_t *cr) {
   const sColor colors[5] = {rgb(255, 90, 90), rgb(90, 220, 120), rgb(255, 220, 70),
                             rgb(110, 200, 255), rgb(240, 120, 230)};
   CRandom random(71);
-  for (int i = 0; i < 40; i++) {
-    double x = random.range(20, kWidth - 20);
-    double y = random.range(64, 196);
+  for (int i = 0; i < 70; i++) {
+    double x = random.range(30, kWidth - 30);
+    double y = random.range(84, 270);
     double angle = random.range(0, kPi);
     int color = static_cast<int>(random.next() % 5);
     // Keep the middle clear for the hero.
-    if (std::fabs(x - 200) < 62 && y > 70) continue;
+    if (std::fabs(x - kCentre) < 100 && y > 90) continue;
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_rotate(cr, angle);
@@ -115,19 +130,23 @@ static void heap(cairo_t *cr, double cx, double foot) {
 }
 
 static void card(cairo_t *cr, const CFonts &fonts) {
-  drawBoard(cr, 0, 0, kWidth, kHeight, 10);
-  rays(cr, 200, 130);
+  drawIfacePanel(cr, 0, -kTallyTop, kWidth, kTallyHeight, 14);
+  rays(cr, kCentre, 170);
   confetti(cr);
   const char *title = "CONGRATULATIONS!";
-  double size = 40 * 350 / textWidth(cr, fonts, goldTitleLook(40), title);
+  double size = 48 * 440 / textWidth(cr, fonts, goldTitleLook(48), title);
   sTextLook look = goldTitleLook(size);
-  look.arch = 5;
-  drawText(cr, fonts, look, title, kWidth / 2.0, 56, kAlignCentre);
-  cheeringHero(cr, 200, 70);
-  heap(cr, 200, 204);
-  drawText(cr, fonts, labelLook(17), "You have finished all 100 levels!", kWidth / 2.0, 230,
+  look.arch = 6;
+  drawText(cr, fonts, look, title, kCentre, 70, kAlignCentre);
+  cairo_save(cr);
+  cairo_translate(cr, kCentre, 0);
+  cairo_scale(cr, 1.25, 1.25);
+  cheeringHero(cr, 0, 70);
+  heap(cr, 0, 204);
+  cairo_restore(cr);
+  drawText(cr, fonts, labelLook(22), "You have finished all 100 levels!", kCentre, 300,
            kAlignCentre);
-  drawText(cr, fonts, litLook(15), "Press SPACE to play on", kWidth / 2.0, 258, kAlignCentre);
+  drawText(cr, fonts, litLook(18), "Press SPACE to play on", kCentre, 338, kAlignCentre);
 }
 
 bool makeEndingPicture(COutput &out, const CFonts &fonts) {

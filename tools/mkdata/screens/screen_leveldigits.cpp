@@ -1,10 +1,12 @@
 // data/intro/levelselectnum.bmp: the level selection's big gold digits, each
-// fitted to its rectangle of the game's glyph table, on the transparent
+// fitted into its rectangle of the game's glyph table, on the transparent
 // colour. The level number is drawn over a dark well, so the digits carry a
 // dark outline and a drop shadow of their own.
 #include "screens/screen_parts.h"
 
 #include "common/draw.h"
+
+#include <cmath>
 
 struct sGlyph {
   char c;
@@ -28,13 +30,17 @@ void drawLevelGlyph(cairo_t *cr, const CFonts &fonts, char c, double x, double y
   double ix1, iy1, ix2, iy2;
   cairo_fill_extents(cr, &ix1, &iy1, &ix2, &iy2);
   cairo_new_path(cr);
-  // The letter is stretched to fill the box; the outline is stroked after,
-  // at one width all round.
-  double bx = x + kMargin + kOutline, by = y + kOutline;
-  double bw = w - 2 * kMargin - 2 * kOutline - kShadow, bh = h - 2 * kOutline - kShadow;
+  // The letter fills the box's height and is centred across it, widened a
+  // little at most (narrowed when it would not fit), so that a slim 1 and a
+  // round 0 still read as one style; the outline is stroked after, at one
+  // width all round.
+  double by = y + kOutline;
+  double roomW = w - 2 * kMargin - 2 * kOutline - kShadow, bh = h - 2 * kOutline - kShadow;
+  double sy = bh / (iy2 - iy1), sx = std::fmin(sy * 1.3, roomW / (ix2 - ix1));
+  double bx = x + kMargin + kOutline + (roomW - (ix2 - ix1) * sx) / 2;
   cairo_save(cr);
   cairo_translate(cr, bx, by);
-  cairo_scale(cr, bw / (ix2 - ix1), bh / (iy2 - iy1));
+  cairo_scale(cr, sx, sy);
   cairo_translate(cr, -ix1, -iy1);
   cairo_move_to(cr, 0, 0);
   cairo_text_path(cr, text);

@@ -75,8 +75,8 @@ static const sLegend kLegend[8] = {
     {"lava", kSymbolLava, {}, rgb(255, 120, 30)},
     {"monster",
      kSymbolShape,
-     {"......", ".####.", ".####.", ".####.", ".####.", "......"},
-     rgb(255, 150, 40)},
+     {"......", ".####.", "#.##.#", "######", "#.##.#", "......"},
+     rgb(246, 72, 232)},
     {"start",
      kSymbolShape,
      {"......", ".####.", ".####.", ".####.", ".####.", "......"},
@@ -128,14 +128,21 @@ static void legend(cairo_t *cr, const CFonts &fonts) {
   }
 }
 
-// The well the level number is written in, with its slash.
-static void numberWell(cairo_t *cr, const CFonts &fonts) {
-  roundedRect(cr, 85, 421, 208, 52, 10);
+static void well(cairo_t *cr, double x, double w) {
+  roundedRect(cr, x, 421, w, 52, 10);
   setColor(cr, rgb(6, 6, 20));
   cairo_fill(cr);
-  roundedRect(cr, 86.5, 422.5, 205, 49, 9);
+  roundedRect(cr, x + 1.5, 422.5, w - 3, 49, 9);
   fillVertical(cr, 422, rgb(12, 12, 30), 472, rgb(34, 36, 74));
   cairo_new_path(cr);
+}
+
+// The level number has a well of its own, across the span it is centred in,
+// so that a short number sits in the middle of its box and not far from the
+// slash; "/ 100" has the second well.
+static void numberWell(cairo_t *cr, const CFonts &fonts) {
+  well(cr, 85, 94);
+  well(cr, 181, 112);
   drawLevelGlyph(cr, fonts, '/', 184, 430, 20, 32);
 }
 

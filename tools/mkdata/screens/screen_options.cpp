@@ -80,8 +80,8 @@ static void options(cairo_t *cr, const CFonts &fonts, int lit) {
     const sRow &row = kRows[i];
     bool on = i == lit;
     if (on) {
-      drawGlow(cr, 4, row.y + 2, 400, row.h - 4, rgb(255, 200, 90), 0.42);
-      roundedRect(cr, 6.5, row.y + 2.5, 393, row.h - 5, 10);
+      drawGlow(cr, 12, row.y + 2, 390, row.h - 4, rgb(255, 200, 90), 0.42);
+      roundedRect(cr, 14.5, row.y + 2.5, 385, row.h - 5, 10);
       setColor(cr, rgb(255, 220, 130), 0.7);
       cairo_set_line_width(cr, 1.5);
       cairo_stroke(cr);

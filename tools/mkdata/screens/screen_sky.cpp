@@ -24,7 +24,7 @@ static void sky(cairo_t *cr, double groundY) {
   cairo_pattern_destroy(sun);
 }
 
-// A puffy cloud: white lobes over a flat, blue-grey shaded foot.
+// A puffy cloud: white lobes melting into one shape, shaded blue-grey below.
 static void cloud(cairo_t *cr, double cx, double cy, double size) {
   const double lobes[][3] = {{-0.9, 0.1, 0.45},
                              {-0.35, -0.25, 0.6},
@@ -34,12 +34,14 @@ static void cloud(cairo_t *cr, double cx, double cy, double size) {
   for (const auto &l : lobes)
     ellipse(cr, cx + l[0] * size, cy + l[1] * size, l[2] * size * 1.1, l[2] * size);
   cairo_path_t *shape = cairo_copy_path(cr);
-  fillVertical(cr, cy - size * 0.8, rgb(255, 255, 255), cy + size * 0.6, rgb(200, 220, 240));
-  cairo_new_path(cr);
-  cairo_append_path(cr, shape);
-  setColor(cr, rgb(160, 190, 220), 0.5);
-  cairo_set_line_width(cr, 1);
+  // The rim is stroked round every lobe first and the fill laid over it, so
+  // that only the outer edge of the whole cloud keeps a line.
+  setColor(cr, rgb(170, 198, 226));
+  cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
+  cairo_append_path(cr, shape);
+  fillVertical(cr, cy - size * 0.8, rgb(255, 255, 255), cy + size * 0.6, rgb(206, 224, 242));
+  cairo_new_path(cr);
   cairo_path_destroy(shape);
 }
 

@@ -7,6 +7,7 @@
 
 #include "common/text.h"
 #include "screens/welcome.h"
+#include "texts/site.h"
 
 #include <cstdio>
 
@@ -91,8 +92,10 @@ static bool face(cairo_t *cr, const CFonts &fonts) {
   body.shadowOffset = 1, body.shadowAlpha = 0.7, body.outline = kInsideBottom;
   for (int i = 0; i < 4; i++) drawText(cr, fonts, body, lines[i], 188, 58 + i * 15, kAlignLeft);
 
-  sTextLook site = plainLook(kFontRegular, 10.5, rgb(240, 196, 112));
-  drawText(cr, fonts, site, "www.pebbrin.example", 188, 128, kAlignLeft);
+  if (kSiteAddress[0]) {
+    sTextLook site = plainLook(kFontRegular, 10.5, rgb(240, 196, 112));
+    drawText(cr, fonts, site, kSiteAddress, 188, 128, kAlignLeft);
+  }
 
   bool hintsFit = keyHints(cr, fonts);
 

@@ -96,99 +96,84 @@ static void pipe(cairo_t *cr, double y, double thick, sColor c) {
   }
 }
 
+// Girders and pipes stand far back: close in value to the wall behind them,
+// with no lamp or bright part that could pass for a thing in the level.
 static void metal(cairo_t *cr, cairo_surface_t *canvas, const sWorld &w) {
   paintPixels(canvas, [&](int x, int y) {
     double n = periodicNoise(x, y, 16, 3, 2);
-    sColor c = mix(w.backDeep, w.backMid, 0.35 + n * 0.4);
-    if (x % 64 == 0 || y % 64 == 0) c = darker(c, 0.35);
-    if (x % 64 == 1 || y % 64 == 1) c = lighter(c, 0.08);
+    sColor c = mix(w.backDeep, w.backMid, 0.3 + n * 0.3);
+    if (x % 64 == 0 || y % 64 == 0) c = darker(c, 0.18);
     return c;
   });
-  girder(cr, 36, w.backLight);
-  girder(cr, 164, w.backLight);
-  pipe(cr, 92, 16, mix(w.backLight, rgb(120, 96, 80), 0.3));
-  pipe(cr, 204, 9, w.backLight);
-  // A valve wheel and a dim warning lamp.
-  cairo_arc(cr, 112, 100, 10, 0, 2 * kPi);
-  setColor(cr, darker(w.accent2, 0.45));
+  const sColor far = mix(w.backLight, w.backDeep, 0.6);
+  girder(cr, 36, far);
+  girder(cr, 164, far);
+  pipe(cr, 92, 10, mix(far, rgb(90, 80, 74), 0.25));
+  pipe(cr, 204, 6, far);
+  // A valve wheel on the pipe, in the pipe's own dull colour.
+  cairo_arc(cr, 112, 97, 8, 0, 2 * kPi);
+  setColor(cr, darker(far, 0.15));
   cairo_set_line_width(cr, 3);
   cairo_stroke(cr);
   for (int i = 0; i < 3; i++) {
     double a = i * kPi / 3;
-    cairo_move_to(cr, 112 - std::cos(a) * 10, 100 - std::sin(a) * 10);
-    cairo_line_to(cr, 112 + std::cos(a) * 10, 100 + std::sin(a) * 10);
+    cairo_move_to(cr, 112 - std::cos(a) * 8, 97 - std::sin(a) * 8);
+    cairo_line_to(cr, 112 + std::cos(a) * 8, 97 + std::sin(a) * 8);
   }
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
-  cairo_pattern_t *glow = cairo_pattern_create_radial(230, 40, 0, 230, 40, 14);
-  cairo_pattern_add_color_stop_rgba(glow, 0, w.accent.r, w.accent.g, w.accent.b, 0.5);
-  cairo_pattern_add_color_stop_rgba(glow, 1, w.accent.r, w.accent.g, w.accent.b, 0);
-  cairo_set_source(cr, glow);
-  cairo_arc(cr, 230, 40, 14, 0, 2 * kPi);
-  cairo_fill(cr);
-  cairo_pattern_destroy(glow);
-  cairo_arc(cr, 230, 40, 3, 0, 2 * kPi);
-  setColor(cr, darker(w.accent, 0.2));
-  cairo_fill(cr);
 }
 
-static void torch(cairo_t *cr, double x, double y) {
-  drawWrapped(x, y, 60, [&](double px, double py) {
-    cairo_pattern_t *glow = cairo_pattern_create_radial(px, py, 0, px, py, 56);
-    cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.62, 0.25, 0.45);
+// The warm light of torches out of sight, falling on the far wall: a glow
+// with no flame or stick that could poke out from under a block.
+static void torchLight(cairo_t *cr, double x, double y) {
+  drawWrapped(x, y, 70, [&](double px, double py) {
+    cairo_pattern_t *glow = cairo_pattern_create_radial(px, py, 0, px, py, 66);
+    cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.6, 0.3, 0.22);
     cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.5, 0.2, 0);
     cairo_set_source(cr, glow);
-    cairo_arc(cr, px, py, 56, 0, 2 * kPi);
+    cairo_arc(cr, px, py, 66, 0, 2 * kPi);
     cairo_fill(cr);
     cairo_pattern_destroy(glow);
-    cairo_rectangle(cr, px - 2.5, py + 2, 5, 18);
-    setColor(cr, rgb(70, 44, 30));
-    cairo_fill(cr);
-    cairo_move_to(cr, px, py - 12);
-    cairo_curve_to(cr, px + 7, py - 4, px + 5, py + 3, px, py + 4);
-    cairo_curve_to(cr, px - 5, py + 3, px - 7, py - 4, px, py - 12);
-    setColor(cr, rgb(230, 130, 50));
-    cairo_fill(cr);
   });
 }
 
+// A temple hall seen in the dusk: far pillars in the haze and the warm light
+// of torches out of sight. No joint or block edge, so that the open space
+// never reads as a wall; the carved blocks of the level are the only stone.
 static void maya(cairo_t *cr, cairo_surface_t *canvas, const sWorld &w) {
+  const double pillars[2] = {40, 168}, pillarWidth = 40;
   paintPixels(canvas, [&](int x, int y) {
-    int row = y / 32;
-    int bx = (x + (row % 2) * 32) % kBackSize;
-    int inX = bx % 64, inY = y % 32;
-    uint32_t block = static_cast<uint32_t>((bx / 64) * 7 + row * 13);
-    double n = periodicNoise(x, y, 32, 3, 3);
-    sColor c =
-        mix(w.backMid, w.backLight, 0.25 + 0.35 * n + 0.1 * ((block * 2654435761u >> 28) / 15.0));
-    if (inX < 2 || inY < 2)
-      c = darker(c, 0.45);
-    else if (inX < 3 || inY < 3)
-      c = lighter(c, 0.12);
+    double n = periodicNoise(x, y, 4, 4, 3);
+    sColor c = mix(w.backDeep, w.backMid, 0.35 + 0.3 * n);
+    for (double p : pillars) {
+      double u = (x - p) / pillarWidth;
+      if (u < 0 || u > 1) continue;
+      // Rounded: lit on its left, in shadow on its right.
+      double lit = std::sin(kPi * u) * (1.2 - u);
+      c = mix(c, w.backMid, 0.25 + 0.35 * lit);
+    }
     return c;
   });
-  // Glyph reliefs on a few blocks.
-  const double glyphs[3][2] = {{32, 48}, {160, 112}, {96, 208}};
+  // Glyph reliefs on the pillars, faint.
+  const double glyphs[2][2] = {{60, 56}, {188, 184}};
   for (const auto &g : glyphs) {
     double x = g[0], y = g[1];
-    cairo_rectangle(cr, x - 22, y - 11, 44, 22);
-    setColor(cr, darker(w.backMid, 0.35));
+    setColor(cr, darker(w.backMid, 0.25), 0.6);
     cairo_set_line_width(cr, 2);
+    cairo_rectangle(cr, x - 14, y - 14, 28, 28);
     cairo_stroke(cr);
-    cairo_move_to(cr, x - 14, y + 6);
-    cairo_line_to(cr, x - 14, y - 6);
-    cairo_line_to(cr, x + 14, y - 6);
-    cairo_line_to(cr, x + 14, y + 6);
-    cairo_line_to(cr, x - 6, y + 6);
-    cairo_line_to(cr, x - 6, y);
-    cairo_line_to(cr, x + 6, y);
+    cairo_move_to(cr, x - 8, y + 8);
+    cairo_line_to(cr, x - 8, y - 8);
+    cairo_line_to(cr, x + 8, y - 8);
+    cairo_line_to(cr, x + 8, y + 8);
+    cairo_line_to(cr, x - 3, y + 8);
+    cairo_line_to(cr, x - 3, y);
+    cairo_line_to(cr, x + 3, y);
     cairo_stroke(cr);
-    cairo_arc(cr, x + 18, y + 6, 1.8, 0, 2 * kPi);
-    setColor(cr, darker(w.accent, 0.5));
-    cairo_fill(cr);
   }
-  torch(cr, 96, 70);
-  torch(cr, 224, 190);
+  torchLight(cr, 120, 70);
+  torchLight(cr, 248, 190);
 }
 
 static void swag(cairo_t *cr, double y0, double sag, const sWorld &w, bool lamps) {
@@ -203,14 +188,14 @@ static void swag(cairo_t *cr, double y0, double sag, const sWorld &w, bool lamps
     double x = 8 + i * 16, y = curve(x);
     if (lamps) {
       cairo_pattern_t *glow = cairo_pattern_create_radial(x, y + 3, 0, x, y + 3, 9);
-      cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.85, 0.5, 0.55);
+      cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.85, 0.5, 0.25);
       cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.8, 0.4, 0);
       cairo_set_source(cr, glow);
       cairo_arc(cr, x, y + 3, 9, 0, 2 * kPi);
       cairo_fill(cr);
       cairo_pattern_destroy(glow);
       cairo_arc(cr, x, y + 3, 2.2, 0, 2 * kPi);
-      setColor(cr, rgb(220, 190, 120));
+      setColor(cr, mix(rgb(220, 190, 120), w.backMid, 0.5));
       cairo_fill(cr);
     } else {
       cairo_move_to(cr, x - 6, y);
@@ -244,7 +229,7 @@ static void circus(cairo_t *cr, cairo_surface_t *canvas, const sWorld &w) {
         cairo_line_to(cr, px + std::cos(a) * rr, py + std::sin(a) * rr);
       }
       cairo_close_path(cr);
-      setColor(cr, darker(w.accent2, 0.35));
+      setColor(cr, mix(w.accent2, w.backMid, 0.75));
       cairo_fill(cr);
     });
   }
@@ -326,7 +311,7 @@ static void ice(cairo_t *cr, cairo_surface_t *canvas, const sWorld &w) {
   });
   for (int i = 0; i < 12; i++) {
     double x = random.range(0, kBackSize), y = random.range(0, kBackSize);
-    drawWrapped(x, y, 5, [&](double px, double py) { sparkle(cr, px, py, 3.5, 0.45); });
+    drawWrapped(x, y, 5, [&](double px, double py) { sparkle(cr, px, py, 2.5, 0.25); });
   }
 }
 

@@ -7,45 +7,57 @@
 
 static const sShades kFrameStone = {rgb(96, 88, 80), rgb(156, 146, 132), rgb(214, 206, 190),
                                     rgb(64, 58, 52)};
+// The exit's own frame: gilded bronze, a colour no wall of any world uses.
+static const sShades kExitFrame = {rgb(150, 92, 24), rgb(222, 164, 52), rgb(255, 226, 130),
+                                   rgb(78, 44, 10)};
 static const sShades kWood = {rgb(92, 48, 20), rgb(150, 86, 38), rgb(204, 134, 70),
                               rgb(66, 32, 12)};
 
-// The doorway: straight sides and a round top, down to the cell's foot.
+// The doorway: straight sides and a square top with rounded corners, down to
+// the cell's foot, so that it reads as a door and not as a round sign.
 static void opening(cairo_t *cr, double x0, double x1, double top) {
-  double r = (x1 - x0) / 2;
+  const double r = 3;
   cairo_new_sub_path(cr);
   cairo_move_to(cr, x0, 48);
   cairo_line_to(cr, x0, top + r);
-  cairo_arc(cr, x0 + r, top + r, r, kPi, 2 * kPi);
+  cairo_arc(cr, x0 + r, top + r, r, kPi, 1.5 * kPi);
+  cairo_arc(cr, x1 - r, top + r, r, 1.5 * kPi, 2 * kPi);
   cairo_line_to(cr, x1, 48);
   cairo_close_path(cr);
 }
 
-static void archFrame(cairo_t *cr) {
-  opening(cr, 3, 45, 2);
-  shadeVolume(cr, kFrameStone, 3, 2, 42, 46, 1.5);
-  // Stones of the arch.
-  setColor(cr, kFrameStone.line, 0.6);
+// The frame with its lintel, and the lamp above the door: red while it is
+// shut, green once it opens, seen from across the level.
+static void portalFrame(cairo_t *cr, bool open) {
+  // A dark surround first, so that the frame stands off any earth or wall.
+  opening(cr, 4, 44, 7);
+  roundedRect(cr, 1.5, 2, 45, 8, 2);
+  setColor(cr, kExitFrame.line);
+  cairo_set_line_width(cr, 3.5);
+  cairo_stroke(cr);
+  opening(cr, 4, 44, 7);
+  shadeVolume(cr, kExitFrame, 4, 7, 40, 41, 1.6);
+  roundedRect(cr, 1.5, 2, 45, 8, 2);
+  shadeVolume(cr, kExitFrame, 1.5, 2, 45, 8, 1.4);
+  setColor(cr, kExitFrame.line, 0.7);
   cairo_set_line_width(cr, 1);
-  for (int i = 0; i <= 6; i++) {
-    double a = kPi + i * kPi / 6;
-    cairo_move_to(cr, 24 + std::cos(a) * 14, 23 + std::sin(a) * 14);
-    cairo_line_to(cr, 24 + std::cos(a) * 20.5, 23 + std::sin(a) * 20.5);
-  }
-  for (double y = 30; y < 48; y += 8) {
-    cairo_move_to(cr, 4, y);
-    cairo_line_to(cr, 10, y);
-    cairo_move_to(cr, 38, y);
-    cairo_line_to(cr, 44, y);
+  for (double y = 20; y < 48; y += 10) {
+    cairo_move_to(cr, 5, y);
+    cairo_line_to(cr, 9, y);
+    cairo_move_to(cr, 39, y);
+    cairo_line_to(cr, 43, y);
   }
   cairo_stroke(cr);
-  // The keystone, in gold so the door reads as the goal.
-  cairo_move_to(cr, 20.5, 2.2);
-  cairo_line_to(cr, 27.5, 2.2);
-  cairo_line_to(cr, 26, 9.5);
-  cairo_line_to(cr, 22, 9.5);
-  cairo_close_path(cr);
-  shadeVolume(cr, shadesOf(rgb(236, 182, 48)), 20, 2, 8, 8, 0.8);
+  sColor lamp = open ? rgb(90, 250, 110) : rgb(250, 70, 50);
+  cairo_pattern_t *glow = cairo_pattern_create_radial(24, 6, 0, 24, 6, 8);
+  addStop(glow, 0, lamp, 0.9);
+  addStop(glow, 1, lamp, 0);
+  cairo_set_source(cr, glow);
+  cairo_arc(cr, 24, 6, 8, 0, 2 * kPi);
+  cairo_fill(cr);
+  cairo_pattern_destroy(glow);
+  cairo_arc(cr, 24, 6, 3.2, 0, 2 * kPi);
+  shadeVolume(cr, shadesOf(lamp), 20.8, 2.8, 6.4, 6.4, 0.8);
 }
 
 static void doorLight(cairo_t *cr, double strength) {
@@ -58,49 +70,45 @@ static void doorLight(cairo_t *cr, double strength) {
   cairo_pattern_destroy(light);
 }
 
-// The door leaf, hinged on the left, turned by open (0 shut, 1 flat open).
+// The door leaf, hinged on the left, turned by open (0 shut, 1 flat open):
+// two panels and a knob, as any door has.
 static void leaf(cairo_t *cr, double open) {
   double x0 = 10, x1 = 38;
   double w = (x1 - x0) * std::cos(open * kPi * 0.46);
   double grow = 3 * std::sin(open * kPi * 0.46); // the near edge looks taller as it swings out
   cairo_move_to(cr, x0, 48);
-  cairo_line_to(cr, x0, 24);
-  cairo_curve_to(cr, x0, 14, x0 + w * 0.4, 9 - grow, x0 + w, 10 - grow);
+  cairo_line_to(cr, x0, 13);
+  cairo_line_to(cr, x0 + w, 13 - grow);
   cairo_line_to(cr, x0 + w, 48);
   cairo_close_path(cr);
   sShades wood = kWood;
   wood.base = darker(kWood.base, open * 0.3);
-  shadeVolume(cr, wood, x0, 9, std::fmax(w, 1), 39, 0.8);
-  setColor(cr, kWood.line, 0.8);
-  cairo_set_line_width(cr, 1);
-  for (int i = 1; i < 4; i++) {
-    double x = x0 + w * i / 4;
-    cairo_move_to(cr, x, 14 - grow * i / 4 + (i == 2 ? -2 : 0));
-    cairo_line_to(cr, x, 48);
-  }
-  cairo_stroke(cr);
-  // Iron bands and studs.
-  for (double y = 20; y < 48; y += 16) {
-    cairo_rectangle(cr, x0, y, w, 2.5);
-    setColor(cr, rgb(70, 66, 70));
-    cairo_fill(cr);
-  }
-  if (w > 6) {
-    cairo_arc(cr, x0 + w - 4, 33, 1.8, 0, 2 * kPi);
-    shadeVolume(cr, shadesOf(rgb(236, 182, 48)), x0 + w - 6, 31, 4, 4, 0.6);
+  shadeVolume(cr, wood, x0, 12, std::fmax(w, 1), 36, 0.8);
+  if (w > 8) {
+    for (int panel = 0; panel < 2; panel++) {
+      double y0 = panel ? 31 : 16.5, h = panel ? 14 : 11.5;
+      cairo_rectangle(cr, x0 + w * 0.16, y0, w * 0.68, h);
+      setColor(cr, kWood.dark, 0.9);
+      cairo_set_line_width(cr, 1.2);
+      cairo_stroke_preserve(cr);
+      setColor(cr, kWood.light, 0.35);
+      cairo_fill(cr);
+    }
+    cairo_arc(cr, x0 + w - 4, 30, 2, 0, 2 * kPi);
+    shadeVolume(cr, shadesOf(rgb(236, 182, 48)), x0 + w - 6, 28, 4, 4, 0.6);
   }
 }
 
 void drawExitDoor(cairo_t *cr, int step) {
   static const double kOpen[7] = {0, 0, 0.16, 0.38, 0.6, 0.82, 1};
   double open = kOpen[step];
-  archFrame(cr);
-  opening(cr, 10, 38, 9);
+  portalFrame(cr, step >= 2);
+  opening(cr, 10, 38, 12);
   doorLight(cr, open);
   if (step == 6) {
     // Rays spilling out of the open doorway.
     cairo_save(cr);
-    opening(cr, 10, 38, 9);
+    opening(cr, 10, 38, 12);
     cairo_clip(cr);
     for (int i = 0; i < 5; i++) {
       double a = -kPi / 2 + (i - 2) * 0.42;
@@ -112,18 +120,18 @@ void drawExitDoor(cairo_t *cr, int step) {
     cairo_set_source_rgba(cr, 1, 1, 0.9, 0.35);
     cairo_fill(cr);
     cairo_restore(cr);
-    sparkle(cr, 24, 28, 7, 0.9);
+    sparkle(cr, 24, 30, 7, 0.9);
   }
   if (open < 1) {
     cairo_save(cr);
-    opening(cr, 10, 38, 9);
+    opening(cr, 10, 38, 12);
     cairo_clip(cr);
     leaf(cr, open);
     cairo_restore(cr);
   } else {
     // The leaf seen edge-on against the hinge.
-    cairo_rectangle(cr, 10, 16, 2.5, 32);
-    shadeVolume(cr, kWood, 10, 16, 2.5, 32, 0.6);
+    cairo_rectangle(cr, 10, 14, 2.5, 34);
+    shadeVolume(cr, kWood, 10, 14, 2.5, 34, 0.6);
   }
   if (step <= 1) {
     // The iron bar across the shut door, lifting out of its brackets.

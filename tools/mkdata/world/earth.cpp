@@ -20,23 +20,34 @@ template <typename F> static void wrapped(double x, double y, double reach, F dr
   }
 }
 
+// Soft mottling first, then fine grains of low contrast: the texture reads as
+// one calm ground, and no single fleck stands out as a thing lying in it.
 static void grains(cairo_t *cr, const sWorld &w, CRandom &random) {
-  for (int i = 0; i < 340; i++) {
+  for (int i = 0; i < 14; i++) {
     double x = random.range(0, kCell), y = random.range(0, kCell);
-    double r = random.range(0.5, 1.3), alpha = random.range(0.4, 0.85);
+    double r = random.range(5, 10), alpha = random.range(0.12, 0.22);
+    sColor c = i % 2 ? lighter(w.soil, 0.12) : darker(w.soil, 0.16);
+    wrapped(x, y, r, [&](double px, double py) {
+      cairo_pattern_t *blot = cairo_pattern_create_radial(px, py, 0, px, py, r);
+      addStop(blot, 0, c, alpha);
+      addStop(blot, 1, c, 0);
+      cairo_set_source(cr, blot);
+      cairo_arc(cr, px, py, r, 0, 2 * kPi);
+      cairo_fill(cr);
+      cairo_pattern_destroy(blot);
+    });
+  }
+  for (int i = 0; i < 300; i++) {
+    double x = random.range(0, kCell), y = random.range(0, kCell);
+    double r = random.range(0.5, 1.1), alpha = random.range(0.3, 0.6);
     bool light = random.unit() < 0.45;
-    sColor c = light ? lighter(w.soil, 0.26) : darker(w.soil, 0.34);
+    sColor c = light ? lighter(w.soil, 0.16) : darker(w.soil, 0.24);
     wrapped(x, y, r, [&](double px, double py) {
       setColor(cr, c, alpha);
       cairo_arc(cr, px, py, r, 0, 2 * kPi);
       cairo_fill(cr);
     });
   }
-}
-
-static void pebble(cairo_t *cr, double x, double y, double r, sColor stone) {
-  ellipse(cr, x, y, r * 1.3, r);
-  shadeVolume(cr, shadesOf(stone), x - r * 1.3, y - r, r * 2.6, r * 2, 0.5);
 }
 
 static void root(cairo_t *cr, double x, double y, const double *bend, sColor c, double width) {
@@ -48,9 +59,10 @@ static void root(cairo_t *cr, double x, double y, const double *bend, sColor c, 
   cairo_stroke(cr);
 }
 
-// The world's own bits in the soil: roots, scrap, shards, confetti, craters, frost.
+// The world's own bits in the soil: roots, rust flakes, shards, sawdust,
+// dust ripples, frost. They stay in the soil's own hues, flat and small.
 static void details(cairo_t *cr, const sWorld &w, CRandom &random) {
-  int count = w.kind == kCircus ? 16 : w.kind == kSpace ? 4 : 9;
+  int count = w.kind == kCircus ? 14 : 8;
   for (int i = 0; i < count; i++) {
     double x = random.range(0, kCell), y = random.range(0, kCell);
     double size = random.range(0.8, 1.6);
@@ -58,96 +70,80 @@ static void details(cairo_t *cr, const sWorld &w, CRandom &random) {
     const double spans[6][2] = {{-4, 4}, {3, 6}, {-6, 6}, {6, 10}, {-8, 8}, {10, 16}};
     for (int k = 0; k < 6; k++) bend[k] = random.range(spans[k][0], spans[k][1]);
     double angle = random.range(0, kPi);
-    uint32_t pick = random.next();
     wrapped(x, y, 18, [&](double px, double py) {
+      if (w.kind == kJungle) {
+        // Rootlets, too fine to be seen repeating from cell to cell.
+        if (i < 3) root(cr, px, py, bend, mix(w.soil, w.soilGrain, 0.4), size * 0.5);
+        return;
+      }
+      cairo_save(cr);
+      cairo_translate(cr, px, py);
+      cairo_rotate(cr, angle);
       switch (w.kind) {
-      case kJungle:
-        if (i < 2)
-          root(cr, px, py, bend, w.soilGrain, size * 0.8);
-        else
-          pebble(cr, px, py, size * 1.1, mix(w.soil, w.soilBit, 0.6));
-        break;
       case kMetal:
-        cairo_save(cr);
-        cairo_translate(cr, px, py);
-        cairo_rotate(cr, angle);
-        if (i % 2) {
-          cairo_rectangle(cr, -size * 2, -size, size * 4, size * 1.6);
-          shadeVolume(cr, shadesOf(mix(w.soil, w.soilBit, 0.55)), -size * 2, -size, size * 4,
-                      size * 1.6, 0.5);
-        } else {
-          cairo_arc(cr, 0, 0, size * 1.3, 0, 2 * kPi);
-          shadeVolume(cr, shadesOf(w.soilBit), -size, -size, size * 2, size * 2, 0.5);
-          setColor(cr, darker(w.soilBit, 0.5));
-          cairo_arc(cr, 0, 0, size * 0.5, 0, 2 * kPi);
-          cairo_fill(cr);
-        }
-        cairo_restore(cr);
+        // Flakes of rust, thin and flat.
+        cairo_rectangle(cr, -size * 2.2, -size * 0.45, size * 4.4, size * 0.9);
+        setColor(cr, i % 2 ? darker(w.soil, 0.18) : lighter(w.soil, 0.1), 0.55);
+        cairo_fill(cr);
         break;
       case kMaya:
-        cairo_save(cr);
-        cairo_translate(cr, px, py);
-        cairo_rotate(cr, angle);
-        cairo_move_to(cr, -size * 2, 0);
-        cairo_line_to(cr, size * 1.5, -size * 1.4);
-        cairo_line_to(cr, size * 1.2, size * 1.1);
+        cairo_move_to(cr, -size * 1.6, 0);
+        cairo_line_to(cr, size * 1.2, -size * 1.1);
+        cairo_line_to(cr, size, size * 0.9);
         cairo_close_path(cr);
-        shadeVolume(cr, shadesOf(w.soilBit), -size * 2, -size * 1.4, size * 3.5, size * 2.5, 0.5);
-        cairo_restore(cr);
-        break;
-      case kCircus: {
-        const sColor confetti[4] = {rgb(236, 92, 150), rgb(70, 150, 230), rgb(250, 220, 70),
-                                    rgb(90, 200, 110)};
-        cairo_save(cr);
-        cairo_translate(cr, px, py);
-        cairo_rotate(cr, angle);
-        if (i % 3 == 0) {
-          setColor(cr, lighter(w.soil, 0.35), 0.8);
-          cairo_rectangle(cr, -size * 2, -0.5, size * 4, 1);
-        } else {
-          setColor(cr, darker(confetti[pick % 4], 0.1));
-          cairo_rectangle(cr, -size, -size * 0.7, size * 2, size * 1.4);
-        }
+        setColor(cr, mix(w.soil, w.soilBit, 0.45), 0.75);
         cairo_fill(cr);
-        cairo_restore(cr);
         break;
-      }
-      case kSpace: {
-        double r = size * 3.2;
-        cairo_arc(cr, px, py, r, 0, 2 * kPi);
-        setColor(cr, darker(w.soil, 0.25));
+      case kCircus:
+        // Wood shavings of the sawdust, in its own warm tones.
+        setColor(cr, i % 3 ? lighter(w.soil, 0.22) : darker(w.soil, 0.2), 0.7);
+        cairo_rectangle(cr, -size * 2, -0.5, size * 4, 1);
         cairo_fill(cr);
-        cairo_arc(cr, px, py, r, 0, 2 * kPi);
-        setColor(cr, lighter(w.soil, 0.3), 0.8);
-        cairo_set_line_width(cr, 1);
+        break;
+      case kSpace:
+        setColor(cr, lighter(w.soil, 0.14), 0.45);
+        cairo_set_line_width(cr, 0.9);
+        cairo_arc(cr, 0, 0, size * 3, kPi * 1.1, kPi * 1.7);
         cairo_stroke(cr);
-        cairo_arc(cr, px + r * 0.25, py + r * 0.25, r * 0.75, 0, 2 * kPi);
-        setColor(cr, lighter(w.soil, 0.08));
-        cairo_fill(cr);
         break;
-      }
       case kIce:
-        ellipse(cr, px, py, size * 4, size * 2);
-        setColor(cr, w.soilGrain, 0.45);
-        cairo_fill(cr);
-        setColor(cr, rgb(240, 248, 255), 0.9);
-        cairo_arc(cr, px - size, py - size * 1.5, 0.7, 0, 2 * kPi);
+        ellipse(cr, 0, 0, size * 4, size * 2);
+        setColor(cr, w.soilGrain, 0.3);
         cairo_fill(cr);
         break;
       default:
         break;
       }
+      cairo_restore(cr);
     });
   }
 }
 
+// A variant's feature is half sunk into the soil and drawn faint, so that it
+// reads as part of the ground, never as a thing to pick up or a rock.
 static void feature(cairo_t *cr, const sWorld &w, EEarthFeature kind, CRandom &random) {
   double x = random.range(17, 31), y = random.range(18, 30);
+  cairo_push_group(cr);
   switch (kind) {
-  case kEarthStone:
-    pebble(cr, x, y, 6.5, mix(w.soilBit, rgb(150, 146, 140), 0.5));
-    pebble(cr, x + 9, y + 8, 3, mix(w.soilBit, rgb(150, 146, 140), 0.3));
+  case kEarthStone: {
+    // A patch of packed, darker soil with a crack or two.
+    cairo_pattern_t *patch = cairo_pattern_create_radial(x, y, 0, x, y, 12);
+    addStop(patch, 0, darker(w.soil, 0.3), 0.8);
+    addStop(patch, 1, darker(w.soil, 0.3), 0);
+    cairo_set_source(cr, patch);
+    cairo_arc(cr, x, y, 12, 0, 2 * kPi);
+    cairo_fill(cr);
+    cairo_pattern_destroy(patch);
+    setColor(cr, darker(w.soil, 0.5));
+    cairo_set_line_width(cr, 1);
+    cairo_move_to(cr, x - 6, y - 2);
+    cairo_line_to(cr, x - 1, y + 1);
+    cairo_line_to(cr, x + 5, y - 1);
+    cairo_move_to(cr, x - 1, y + 1);
+    cairo_line_to(cr, x + 1, y + 6);
+    cairo_stroke(cr);
     break;
+  }
   case kEarthRoots: {
     const double a[6] = {-6, 4, 6, 8, -2, 18};
     const double b[6] = {5, 2, 10, 9, 14, 6};
@@ -231,6 +227,8 @@ static void feature(cairo_t *cr, const sWorld &w, EEarthFeature kind, CRandom &r
   default:
     break;
   }
+  cairo_pop_group_to_source(cr);
+  cairo_paint_with_alpha(cr, 0.4);
 }
 
 void drawWorldEarth(cairo_t *cr, const sWorld &world, uint32_t seed, EEarthFeature kind) {

@@ -65,6 +65,11 @@ static const char *const kDoor[kTile] = {"######", "#....#", "#....#",
 static const char *const kDot[kTile] = {"......", "......", "..##..", "..##..", "......", "......"};
 static const char *const kBigDot[kTile] = {"......", ".####.", ".####.",
                                            ".####.", ".####.", "......"};
+// Every monster alike, in a colour and shape no other symbol has: a little
+// creature with eyes and feet, magenta, never the orange of lava.
+static const char *const kCreature[kTile] = {"......", ".####.", "#.##.#",
+                                             "######", "#.##.#", "......"};
+static const sColor kMonsterColor = rgb(246, 72, 232);
 static const char *const kCrack[kTile] = {"......", "....#.", "...#..",
                                           "..#...", ".#....", "......"};
 
@@ -86,21 +91,6 @@ static sColor itemColor(int id) {
     return rgb(236, 70, 210);
   default:
     return rgb(240, 40, 50);
-  }
-}
-
-static sColor spawnColor(int id) {
-  switch (id) {
-  case 139:
-    return rgb(240, 70, 50); // Rat
-  case 140:
-    return rgb(190, 100, 255); // Bat
-  case 155:
-    return rgb(255, 150, 40); // Sly
-  case 156:
-    return rgb(255, 110, 180); // Bird
-  default:
-    return rgb(255, 220, 60); // Walker
   }
 }
 
@@ -151,10 +141,8 @@ static sTile tileFor(const sImage &sheet, int id) {
     tile.pixels[4][4] = darker(vivid(avg), 0.3);
     break;
   case kKindSpawn:
-    tile.shape(kBigDot, spawnColor(id));
-    break;
   case kKindDen:
-    tile.shape(kBigDot, rgb(150, 60, 220));
+    tile.shape(kCreature, kMonsterColor);
     break;
   case kKindStart:
     tile.shape(kBigDot, rgb(80, 255, 90));
