@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+// The needs a level may name.
 enum ELevelNeed {
   NEED_BOMBS,    // laying bombs
   NEED_PUSH,     // pushing a rock or a diamond sideways

@@ -39,6 +39,7 @@ struct sSourceError {
   std::string text() const;
 };
 
+// What a line of a source is.
 enum ESourceLine {
   SOURCELINE_BLANK,  // blanks only, before the grid or after its last row
   SOURCELINE_REMARK, // "# ..." before the grid
@@ -58,13 +59,14 @@ struct sSourceLine {
   std::string end;   // "\n" or "\r\n"; on a last line also "" or "\r"
 };
 
+// A level source: its lines as written, and the level they describe.
 struct sLevelSource {
   std::string file;               // the name it was read from, for messages
   std::vector<sSourceLine> lines; // the source as written
 
   // What the lines say.
   char type = 'L';    // 'L', 'S' or 'E'
-  int32_t number = 0; // the map number
+  int32_t number = 0; // the map number; 0 when the file is not named like the set's
   std::string world;
   int32_t time = 0;
   std::string title;
