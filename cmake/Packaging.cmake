@@ -1,6 +1,8 @@
 # What an installed game is made of, and the Debian package of it
 # (scripts/package runs cpack). The data and the configuration file live
 # under share/pebbrin, where the game looks when no data folder is beside it.
+# The data folder holds the level sources too (data/levels, copied there when
+# the levels are compiled), so every level of the set opens as text.
 install(TARGETS pebbrin RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${CMAKE_BINARY_DIR}/data/ DESTINATION ${CMAKE_INSTALL_DATADIR}/pebbrin/data OPTIONAL)
 install(FILES ${CMAKE_BINARY_DIR}/pebbrin.ini DESTINATION ${CMAKE_INSTALL_DATADIR}/pebbrin OPTIONAL)

@@ -3,7 +3,8 @@
 # data and pebbrin.ini in <prefix>/share/pebbrin. It must find both there, and
 # save in the user's data folder, never beside the executable, even when that
 # folder is writable (as /usr/bin is for root); a copy that carries its data
-# folder beside the executable (a portable copy) saves beside itself.
+# folder beside the executable (a portable copy) saves beside itself. The data
+# holds the level sources beside their maps.
 #   installed_layout.sh GAME BUILD_DIR
 set -u
 game=$1 build=$2
@@ -28,6 +29,16 @@ grep -q "configuration" "$work/err.txt" && fail "pebbrin.ini not found: $(cat "$
 [ -f "$HOME/.local/share/pebbrin/highs.raw" ] || fail "no saves in the user's data folder"
 left=$(ls -A "$prefix/bin" | tr '\n' ' ')
 [ "$left" = "pebbrin " ] || fail "the installed game wrote beside its executable: $left"
+
+# Every level it plays is installed as its source too, beside its map:
+# data/levels holds the level set as levels/ does.
+sources="$prefix/share/pebbrin/data/levels"
+[ -f "$sources/order.txt" ] || fail "no level sources in the installed data folder"
+names=$(tr -d '\r' <"$prefix/share/pebbrin/data/levels.ini" | sed -n 's/^.*\\\([LSE][0-9]*\)\.mapd$/\1/p')
+[ -n "$names" ] || fail "no levels named in levels.ini"
+for name in $names; do
+  [ -f "$sources/$name.txt" ] || fail "the source of $name is not installed"
+done
 
 # Without its pebbrin.ini the game says which file it looked for.
 rm "$prefix/share/pebbrin/pebbrin.ini"

@@ -4,6 +4,8 @@
 #include "KGraphic.h"
 #include "KIniReader.h"
 #include "KMiscTools.h"
+#include "levelc.h"
+#include "levelfile.h"
 #include "levelset.h"
 #include "levelsource.h"
 #include "main.h"
@@ -12,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -64,7 +68,6 @@ TEST(LevelCompilerTest, RefusesBadSourcesWithWhereTheFaultIs) {
        "top row"},
       {"an enigmo door without a key", "L001.txt", withGrid(header, "#####\n#PgX#\n#####\n"), 4, 1,
        "needs a key"},
-      {"a bad name", "level1.txt", kGood, 0, 0, "file name"},
       {"no grid", "L001.txt", header, 0, 0, "no 'grid:'"},
       {"a bad legend", "L001.txt", withGrid(header + "legend: x 17\n", "#####\n#P.X#\n#####\n"), 3,
        9, "legend entry"},
@@ -106,6 +109,27 @@ TEST(LevelCompilerTest, RouteFaultsNameTheirPlaceAndExpansionIsBounded) {
   ops.clear();
   EXPECT_TRUE(parseRoute("R3 w40 eL X", &ops, &what)) << what;
   EXPECT_EQ(ops.size(), 6u);
+}
+
+// The set's names give a level its type and number; any other name holds a
+// normal level, so a player's level may be called anything.
+TEST(LevelCompilerTest, AnyFileNameHoldsALevelAndTheSetsNamesGiveItsType) {
+  const struct {
+    const char *file;
+    char type;
+    int32_t number;
+  } cases[] = {
+      {"levels/E010.txt", 'E', 10}, {"S005.txt", 'S', 5},          {"L000.txt", 'L', 0},
+      {"level1.txt", 'L', 0},       {"/home/me/My level", 'L', 0}, {"E10.txt", 'L', 0},
+  };
+  const std::string puzzle = withGrid("world: maya\ntime: 99\n", "######\n#PoTX#\n######\n");
+  for (const auto &c : cases) {
+    sLevelSource level;
+    sSourceError error;
+    EXPECT_TRUE(parseLevelSource(c.file, puzzle, &level, &error)) << c.file << ": " << error.text();
+    EXPECT_EQ(level.type, c.type) << c.file;
+    EXPECT_EQ(level.number, c.number) << c.file;
+  }
 }
 
 TEST(LevelCompilerTest, ReadsTheHeaderTheGridAndExtraLegendEntries) {
@@ -152,6 +176,7 @@ TEST_F(LevelSetTest, WritesMapsTheGameLoadsAndIndexFilesWithCrLf) {
   add("L001.txt", withGrid("world: metal\ntime: 250\n", "######\n#PskX#\n######\n"));
   add("S001.txt", kGood);
   add("order.txt", "# order\nL001\n");
+  add("notes.txt", "the set reads only its own names");
   std::vector<sSourceError> errors;
   ASSERT_TRUE(read(&errors)) << errors[0].text();
   std::string error;
@@ -170,6 +195,68 @@ TEST_F(LevelSetTest, WritesMapsTheGameLoadsAndIndexFilesWithCrLf) {
   EXPECT_EQ(level._blocYCount, 3);
   ASSERT_TRUE(level.LoadLevel(1, 'S', false));
   KMiscTools::setDataFolder("");
+}
+
+// levelc's command line, run as the build runs it.
+class LevelcCommandTest : public ::testing::Test {
+protected:
+  int run(std::vector<std::string> args) {
+    args.insert(args.begin(), "levelc");
+    std::vector<char *> argv;
+    for (std::string &arg : args) argv.push_back(&arg[0]);
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const int status = levelcMain(static_cast<int>(argv.size()), argv.data());
+    out = testing::internal::GetCapturedStdout();
+    err = testing::internal::GetCapturedStderr();
+    return status;
+  }
+  ScratchDir dir;
+  std::string out, err;
+};
+
+TEST_F(LevelcCommandTest, OneFileModeCompilesASourceOfAnyNameAsTheSetDoes) {
+  const std::string text = withGrid("world: ice\ntime: 300\n", "######\n#P*oX#\n######\n");
+  dir.write("My first level", text);
+  ASSERT_EQ(run({"--one", dir.file("My first level"), dir.file("mine.mapd")}), 0) << err;
+  dir.write("L001.txt", text);
+  dir.write("order.txt", "L001\n");
+  ASSERT_EQ(run({dir.path, dir.path}), 0) << err;
+  EXPECT_FALSE(dir.read("mine.mapd").empty());
+  EXPECT_EQ(dir.read("mine.mapd"), dir.read("data/maps/L001.mapd"));
+}
+
+TEST_F(LevelcCommandTest, AFaultyFileIsReportedWhereItIsAndNothingIsWritten) {
+  const struct {
+    const char *name;
+    std::string text;
+    const char *report; // after the file's path
+  } cases[] = {
+      {"broken.lvl", withGrid("world: ice\ntime: 300\n", "#####\n#P?X#\n#####\n"),
+       ":5:3: unknown character '?'"},
+      {"huge.txt", std::string(kMaxSourceBytes + 1, '#'), ": it is larger than 1 MiB"},
+      {"missing.txt", "", ": cannot read it"},
+  };
+  for (const auto &c : cases) {
+    if (!c.text.empty()) dir.write(c.name, c.text);
+    EXPECT_EQ(run({"--one", dir.file(c.name), dir.file("out.mapd")}), 1) << c.name;
+    EXPECT_NE(err.find(dir.file(c.name) + c.report), std::string::npos) << err;
+    EXPECT_FALSE(std::filesystem::exists(dir.file("out.mapd"))) << c.name;
+  }
+}
+
+TEST_F(LevelcCommandTest, AWrongCommandLineShowsTheUsage) {
+  const std::vector<std::vector<std::string>> wrong = {
+      {}, {"--one"}, {"--one", "a.txt"}, {"--two", "a", "b"}, {"a", "b", "c"}};
+  for (const auto &args : wrong) {
+    EXPECT_EQ(run(args), 2) << args.size();
+    EXPECT_NE(err.find("usage: levelc LEVELS ROOT\n       levelc --one SOURCE MAP\n"),
+              std::string::npos)
+        << err;
+  }
+  EXPECT_EQ(run({"--help"}), 0);
+  EXPECT_NE(out.find("--one SOURCE MAP  compile one level source"), std::string::npos) << out;
+  EXPECT_EQ(err, "");
 }
 
 } // namespace

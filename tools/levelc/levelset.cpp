@@ -1,14 +1,10 @@
 #include "levelset.h"
 
-#include "mapformat.h"
+#include "levelfile.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <sstream>
 
@@ -17,13 +13,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const int32_t kMaxNormalLevels = 100;
-
-bool readText(const std::string &path, std::string *text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  text->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return true;
-}
 
 sSourceError errorIn(const std::string &file, int line, const std::string &message) {
   sSourceError e;
@@ -35,9 +24,9 @@ sSourceError errorIn(const std::string &file, int line, const std::string &messa
 
 void readOrder(const std::string &folder, sLevelSet *set, std::vector<sSourceError> *errors) {
   const std::string path = folder + "/order.txt";
-  std::string text;
-  if (!readText(path, &text)) {
-    errors->push_back(errorIn(path, 0, "cannot read the playing order"));
+  std::string text, why;
+  if (!readSourceText(path, &text, &why)) {
+    errors->push_back(errorIn(path, 0, "cannot read the playing order: " + why));
     return;
   }
   std::istringstream lines(text);
@@ -91,15 +80,6 @@ void crossCheck(const sLevelSet &set, const std::string &folder,
   }
 }
 
-bool writeBytes(const std::string &path, const std::string &bytes, std::string *error) {
-  errno = 0;
-  FILE *file = fopen(path.c_str(), "wb");
-  bool written = file && fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  if (file && fclose(file) != 0) written = false;
-  if (!written) *error = "cannot write " + path + ": " + strerror(errno);
-  return written;
-}
-
 } // namespace
 
 std::string mapFileName(const sLevelSource &level) {
@@ -122,15 +102,12 @@ bool readLevelSet(const std::string &folder, sLevelSet *set, std::vector<sSource
   if (ec) errors->push_back(errorIn(folder, 0, "cannot read the folder: " + ec.message()));
   std::sort(files.begin(), files.end());
   for (const std::string &file : files) {
-    std::string text;
     sLevelSource level;
     sSourceError error;
-    if (!readText(file, &text))
-      errors->push_back(errorIn(file, 0, "cannot read it"));
-    else if (!parseLevelSource(file, text, &level, &error))
-      errors->push_back(error);
-    else
+    if (readLevelSourceFile(file, &level, &error))
       set->levels.push_back(level);
+    else
+      errors->push_back(error);
   }
   readOrder(folder, set, errors);
   if (errors->empty()) crossCheck(*set, folder, errors);
@@ -159,17 +136,8 @@ bool writeLevelSet(const sLevelSet &set, const std::string &root, std::string *e
     *error = "cannot make " + maps + ": " + ec.message();
     return false;
   }
-  for (const sLevelSource &l : set.levels) {
-    sMapFile map;
-    map.description = std::to_string(l.time);
-    map.sourcePictureName = l.world + ".bmp";
-    map.width = l.width;
-    map.height = l.height;
-    map.ids = l.ids;
-    const std::vector<uint8_t> bytes = encodeMapFile(map);
-    if (!writeBytes(maps + "/" + mapFileName(l), std::string(bytes.begin(), bytes.end()), error))
-      return false;
-  }
-  return writeBytes(root + "/data/levels.ini", levelsIni(set), error) &&
-         writeBytes(root + "/data/levelsorder.ini", levelsOrderIni(set), error);
+  for (const sLevelSource &l : set.levels)
+    if (!writeLevelMapFile(l, maps + "/" + mapFileName(l), error)) return false;
+  return writeFileBytes(root + "/data/levels.ini", levelsIni(set), error) &&
+         writeFileBytes(root + "/data/levelsorder.ini", levelsOrderIni(set), error);
 }
