@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Every solution replay in levels/solutions played through the real game,
 # headless and unpaced, in parallel: each must leave its level through the
-# exit or a door with lives and time left.
+# exit or a door with lives and time left. A replay named for a door
+# (L005-secret, L022-enigmo, in levels/doors) must leave through that door.
 #   solutions.sh GAME DATA SOLUTIONS
 set -u
 game=$1 data=$2 solutions=$3
@@ -31,6 +32,12 @@ play() {
   lives=$(sed -n 's/.* lives \([0-9-]*\) .*/\1/p' <<<"$out")
   time=$(sed -n 's/.* time \([0-9-]*\)$/\1/p' <<<"$out")
   [ "${lives:-0}" -ge 1 ] && [ "${time:-0}" -ge 1 ] || { echo "$name: no lives or time left"; return 1; }
+  case $name in
+  *-secret) door="secret door" ;;
+  *-enigmo) door="enigmo door" ;;
+  *) return 0 ;;
+  esac
+  [[ $out == *"finished ($door)"* ]] || { echo "$name: not through its $door"; return 1; }
 }
 export -f play
 

@@ -66,11 +66,38 @@ bool isBlastComing() {
   return false;
 }
 
+// The monsters or the lava of a level taken away before its first frame.
+void takeAway(int32_t forbid) {
+  if (forbid & FORBID_MONSTERS)
+    for (sMonster &m : monsters->monsters) m.alive = m.killed = false;
+  if (forbid & FORBID_LAVA)
+    for (int32_t i = 0; i < levelPtr->_blocTotal; i++)
+      if (levelPtr->superBlocsPtr[i].type == BLOC_LAVA) clearCell(&levelPtr->superBlocsPtr[i]);
+}
+
 bool heroAligned() {
   return bestiole->getX() % kCell == 0 && bestiole->getY() % kCell == 0;
 }
 
 } // namespace
+
+int32_t forbidOfNeed(ELevelNeed need) {
+  switch (need) {
+  case NEED_BOMBS:
+    return FORBID_BOMBS;
+  case NEED_PUSH:
+    return FORBID_PUSH;
+  case NEED_EAT:
+    return FORBID_EAT;
+  case NEED_MONSTERS:
+    return FORBID_MONSTERS;
+  case NEED_LAVA:
+    return FORBID_LAVA;
+  case NEED_PILLS:
+    return FORBID_PILLS;
+  }
+  return FORBID_NOTHING;
+}
 
 struct CSolver::sNode {
   int32_t parent;
@@ -133,6 +160,7 @@ bool CSolver::begin(const sSolveSettings &settings) {
     end();
     return false;
   }
+  takeAway(settings.forbid);
   takeSnapshot(_run, &_root);
   _status = SOLVE_SEARCHING;
   // Greedier and greedier coarse searches, then an exact one.
@@ -281,8 +309,13 @@ bool CSolver::playMove(int32_t move, int32_t *frames, bool *reachedGoal) {
     const int32_t type = levelPtr->getBlocType(tx, ty);
     const bool pushes = type == BLOC_ROCK || type == BLOC_DIAMOND;
     if (pushes && (_settings.forbid & FORBID_PUSH)) return false;
+    const sSuperBloc *target = levelPtr->cellAt(tx, ty);
+    if (target && target->edible && target->eatWhat == EAT_PILL &&
+        (_settings.forbid & FORBID_PILLS))
+      return false;
     keys.set(kArrows[d]);
     if (move >= MOVE_EAT_LEFT) {
+      if (_settings.forbid & FORBID_EAT) return false;
       // Nothing to eat or push: the same as standing still.
       const sSuperBloc *cell = levelPtr->cellAt(tx, ty);
       if (!cell || (!cell->edible && !pushes)) return false;

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "KReplay.h"
+#include "levelneeds.h"
 #include "solver_state.h"
 
 #include <cstddef>
@@ -21,9 +22,16 @@
 // What the solver may not do, to show that a level needs it.
 enum ESolveForbid {
   FORBID_NOTHING = 0,
-  FORBID_BOMBS = 1, // the bomb key is never pressed
-  FORBID_PUSH = 2,  // a step that pushes a block, or eating one in place, is refused
+  FORBID_BOMBS = 1,    // the bomb key is never pressed
+  FORBID_PUSH = 2,     // a step that pushes a block, or eating one in place, is refused
+  FORBID_EAT = 4,      // Space and an arrow are never pressed together
+  FORBID_PILLS = 8,    // a pill is never eaten
+  FORBID_MONSTERS = 16, // the level starts with no monster
+  FORBID_LAVA = 32,    // the level starts with its lava cells emptied
 };
+
+// What a search may not do to show that a level needs the idea.
+int32_t forbidOfNeed(ELevelNeed need);
 
 struct sSolveSettings {
   int32_t level = 1; // the playing number of the normal level

@@ -70,16 +70,25 @@ int32_t walkCost(const sSuperBloc &c) {
   return walkable ? 1 : -1;
 }
 
-bool isTarget(const sSuperBloc &c, int32_t type) {
-  return c.type == type && c.id != 0;
-}
+// What a walk looks for: cells of a block type, or bombs to pick up.
+struct sTarget {
+  int32_t type;
+  bool bombPickUp;
+  bool matches(const sSuperBloc &c) const {
+    if (bombPickUp) return c.edible && c.eatWhat == EAT_BOMB;
+    return c.type == type && c.id != 0;
+  }
+};
 
-// The cheapest walk from the hero to a cell of the type; -1 when none is reachable.
-int32_t walkTo(int32_t type) {
+// The cheapest walk from the hero to a target cell; -1 when none is
+// reachable. *throughWall says whether it breaks through a wall on the way.
+int32_t walkTo(const sTarget &target, bool *throughWall) {
+  *throughWall = false;
   const int32_t w = levelPtr->_blocXCount, h = levelPtr->_blocYCount;
   const int32_t hx = bestiole->getX() / kCell, hy = bestiole->getY() / kCell;
   if (hx < 0 || hy < 0 || hx >= w || hy >= h) return -1;
   std::vector<int32_t> dist(static_cast<size_t>(w * h), -1);
+  std::vector<bool> wall(static_cast<size_t>(w * h), false);
   typedef std::pair<int32_t, int32_t> sEntry; // cost, cell
   std::priority_queue<sEntry, std::vector<sEntry>, std::greater<sEntry>> queue;
   dist[static_cast<size_t>(hy * w + hx)] = 0;
@@ -89,21 +98,33 @@ int32_t walkTo(int32_t type) {
     queue.pop();
     const int32_t at = top.second;
     if (top.first != dist[static_cast<size_t>(at)]) continue;
-    if (isTarget(levelPtr->superBlocsPtr[at], type)) return top.first;
+    if (target.matches(levelPtr->superBlocsPtr[at])) {
+      *throughWall = wall[static_cast<size_t>(at)];
+      return top.first;
+    }
     const int32_t x = at % w, y = at / w;
     const int32_t next[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
     for (const auto &n : next) {
       if (n[0] < 0 || n[1] < 0 || n[0] >= w || n[1] >= h) continue;
       const int32_t to = n[1] * w + n[0];
-      const int32_t cost = walkCost(levelPtr->superBlocsPtr[to]);
+      const sSuperBloc &cell = levelPtr->superBlocsPtr[to];
+      const int32_t cost = walkCost(cell);
       if (cost < 0) continue;
       const int32_t d = top.first + cost;
       if (dist[static_cast<size_t>(to)] >= 0 && dist[static_cast<size_t>(to)] <= d) continue;
       dist[static_cast<size_t>(to)] = d;
+      wall[static_cast<size_t>(to)] = wall[static_cast<size_t>(at)] || cell.explosable;
       queue.push({d, to});
     }
   }
   return -1;
+}
+
+bool hasBombToLay() {
+  if (bestiole->getbombCount() > 0) return true;
+  for (int32_t i = 0; i < levelPtr->_blocTotal; i++)
+    if (levelPtr->superBlocsPtr[i].type == BLOC_BOMB) return true;
+  return false;
 }
 
 // The puzzle's plates without their rock, and how far the nearest rocks are
@@ -154,9 +175,15 @@ const int32_t kTaskCells = 30;
 // A target that cannot be walked to: rocks or walls are in the way.
 const int32_t kBlockedCells = 60;
 
+// The walk to the nearest cell of the type; through a breakable wall
+// without a bomb, first the walk to a bomb.
 int32_t walkOrBlocked(int32_t type) {
-  const int32_t d = walkTo(type);
-  return d < 0 ? kBlockedCells : d;
+  bool throughWall = false;
+  const int32_t d = walkTo({type, false}, &throughWall);
+  if (d < 0) return kBlockedCells;
+  if (!throughWall || hasBombToLay()) return d;
+  const int32_t toBomb = walkTo({0, true}, &throughWall);
+  return d + kTaskCells + (toBomb < 0 ? kBlockedCells : toBomb);
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 //   --seconds N       search budget per level (60)
 //   --memory MB       states kept per level (1024)
 //   --goal G          exit (the default), secret or enigmo: the door to reach
-//   --forbid LIST     bombs, push, or both (bombs,push): moves not allowed
+//   --forbid LIST     ideas taken away, the words of a needs: line (bombs,push)
 //   --out FOLDER      writes FOLDER/NAME.replay for every level solved
 //   --greed N         frames a cell still to walk weighs (96): more goes deeper
 // Exit status 0 when every level was solved, 1 when one was not, 2 for a
@@ -19,6 +19,7 @@
 #include "main.h"
 #include "solver.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -39,7 +40,7 @@ int usage(const char *why) {
   fprintf(stderr,
           "levelsolve: %s\n"
           "usage: levelsolve [--seconds N] [--memory MB] [--goal exit|secret|enigmo]\n"
-          "                  [--forbid bombs,push] [--greed N] [--out FOLDER] ROOT NAME ...\n",
+          "                  [--forbid bombs,push,...] [--greed N] [--out FOLDER] ROOT NAME ...\n",
           why);
   return 2;
 }
@@ -73,17 +74,13 @@ bool parseOptions(int argc, char **argv, sOptions *o, std::string *why) {
       else
         return *why = "unknown goal '" + g + "'", false;
     } else if (arg == "--forbid" && hasValue) {
-      const std::string list = std::string(argv[++i]) + ",";
-      for (size_t at = 0, comma; (comma = list.find(',', at)) != std::string::npos;
-           at = comma + 1) {
-        const std::string word = list.substr(at, comma - at);
-        if (word == "bombs")
-          o->settings.forbid |= FORBID_BOMBS;
-        else if (word == "push")
-          o->settings.forbid |= FORBID_PUSH;
-        else
-          return *why = "unknown move to forbid '" + word + "'", false;
-      }
+      // The words of a level's needs: line.
+      std::string list = argv[++i];
+      std::replace(list.begin(), list.end(), ',', ' ');
+      std::vector<ELevelNeed> needs;
+      size_t badAt = 0;
+      if (!parseNeeds(list, &needs, why, &badAt)) return false;
+      for (ELevelNeed need : needs) o->settings.forbid |= forbidOfNeed(need);
     } else if (arg == "--greed" && hasValue) {
       if (!parseNumber(argv[++i], 1, 100000, &n)) return *why = "bad --greed", false;
       o->settings.framesPerCell = static_cast<int32_t>(n);
