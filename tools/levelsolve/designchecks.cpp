@@ -205,9 +205,13 @@ sCheck need(const std::string &name, int32_t level, char type, ELevelNeed idea, 
   return check;
 }
 
-sCheck clock(const std::string &name, int32_t level, char type, int32_t allowance,
-             const sDesignSettings &s) {
+sCheck clock(const std::string &name, int32_t level, char type, const sDesignSettings &s) {
   sCheck check{name, "clock", CHECK_FAILED, ""};
+  // The allowance as the level's clock starts, from its map.
+  sGameRun run;
+  beginLevel(level, type, &run);
+  const int32_t allowance = levelPtr->getTimeLeft();
+  endLevel(&run);
   int32_t best = -1;
   std::string from;
   std::vector<KKeySet> steps;
@@ -260,6 +264,6 @@ std::vector<sCheck> checkLevel(const sLevelSource &source, const sDesignSettings
     for (char behind : {'S', 'E'})
       if (hasLevelBehind(source.number, behind))
         checks.push_back(door(name, level, behind, settings));
-  checks.push_back(clock(name, level, source.type, source.time, settings));
+  checks.push_back(clock(name, level, source.type, settings));
   return checks;
 }
