@@ -12,7 +12,8 @@
 #   damaged_data.sh GAME DATA SOLUTIONS [--full | --damages N]
 #
 # By default N damages (24), half spread over the files the game reads at its
-# start and in level 1, half over the maps, each kind of damage in turn; --full
+# start and in level 1, half over the maps, the four kinds of damage in turn
+# (each group of four cases holds each kind once, and each half gets all four); --full
 # damages every file of the data folder in all four ways (about 1200 cases).
 set -u
 game=$1 data=$2 solutions=$3
@@ -136,7 +137,7 @@ else
   ls "$solutions" | sed -n 's|^\(.*\)\.replay$|maps/\1.mapd|p' | grep -x -F -f "$work/all" >"$work/pool1"
   for ((t = 0; t < count; t++)); do
     pool=$work/pool$((t % 2)) i=$((t / 2)) n=$(((count + 1 - t % 2) / 2))
-    echo "${kinds[i % 4]} $(sed -n "$((i * $(wc -l <"$pool") / n + 1))p" "$pool")"
+    echo "${kinds[(t + t / 4) % 4]} $(sed -n "$((i * $(wc -l <"$pool") / n + 1))p" "$pool")"
   done >"$work/cases"
 fi
 
