@@ -28,8 +28,13 @@ while [ $# -gt 0 ]; do
   shift
 done
 [ -f "$data/levelsorder.ini" ] || { echo "no compiled levels in $data"; exit 77; }
-work=$(mktemp -d)
+# Beside the data folder, so that a damaged folder can be made of hard links.
+work=$(mktemp -d "$(dirname "$data")/damaged-data.XXXXXX" 2>/dev/null || mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# Whether a file was read is told by its access time.
+touch -d 2000-01-01 "$work/probe" && cat "$work/probe"
+[ "$(stat -c %x "$work/probe" | cut -c1-4)" != 2000 ] ||
+  { echo "this file system keeps no access times"; exit 77; }
 unset DISPLAY WAYLAND_DISPLAY
 # A sanitized game is many times slower.
 limit=${DAMAGED_DATA_TIMEOUT:-120}
@@ -75,7 +80,7 @@ damage() {
   case=$(tr '/' '_' <<<"$kind-$file")
   d=$work/$case
   err=$work/$case.err
-  cp -al "$data" "$d"
+  cp -al "$data" "$d" 2>/dev/null || { rm -rf "$d" && cp -a "$data" "$d"; }
   rm "$d/$file"
   case $kind in
   removed) ;;
