@@ -5,16 +5,17 @@
 # then a level (the damaged map's own level with its solution, level 1 for any
 # other file), end each run with status 0 or 1 within the time allowed, leave
 # no sanitizer report, and name on stderr every file it read and could not
-# use: a removed or emptied file, and a picture, sound or map cut short. A
-# scrambled file or a halved text file may still be read as something; it
-# only must not bring the game down.
+# use: a removed or emptied file, and a picture or map cut short (a headless
+# game opens no sound device and reads no sound). A scrambled file or a
+# halved text file may still be read as something; it only must not bring
+# the game down.
 #
 #   damaged_data.sh GAME DATA SOLUTIONS [--full | --damages N]
 #
 # By default N damages (24), half spread over the files the game reads at its
 # start and in level 1, half over the maps, the four kinds of damage in turn
-# (each group of four cases holds each kind once, and each half gets all four); --full
-# damages every file of the data folder in all four ways (about 1200 cases).
+# (each group of four cases holds each kind once, and each half gets all
+# four); --full damages every file of the data folder in all four ways.
 set -u
 game=$1 data=$2 solutions=$3
 shift 3
@@ -76,10 +77,10 @@ export -f levelOf playBoth
 
 # One case, "KIND FILE": a folder of links to the data with FILE damaged.
 damage() {
-  local kind=$1 file=$2 case d err read=no size
-  case=$(tr '/' '_' <<<"$kind-$file")
-  d=$work/$case
-  err=$work/$case.err
+  local kind=$1 file=$2 label d err read=no size
+  label=$(tr '/' '_' <<<"$kind-$file")
+  d=$work/$label
+  err=$work/$label.err
   cp -al "$data" "$d" 2>/dev/null || { rm -rf "$d" && cp -a "$data" "$d"; }
   rm "$d/$file"
   case $kind in

@@ -33,10 +33,12 @@ next() {
   r=$((x >> 16))
 }
 written=0
+# A run of $1 steps holding the keys $2 ("-" for none).
 hold() {
   echo "$1* $2"
   written=$((written + $1))
 }
+# A key pressed and let go.
 tap() {
   hold 2 "$1"
   hold 4 -
@@ -49,6 +51,8 @@ toTop() {
 
 playKeys=(RIGHT LEFT UP DOWN RIGHT LEFT UP DOWN - - "RIGHT SPACE" "LEFT SPACE" "UP SPACE"
   "DOWN SPACE" L_CONTROL B "RIGHT L_SHIFT")
+# Play: random runs of held keys, now and then a pause or the hero blowing
+# himself up, then Escape.
 level() {
   local end=$((written + 400 + r % 1200))
   while [ $written -lt $end ]; do
