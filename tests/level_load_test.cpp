@@ -274,4 +274,18 @@ TEST_F(LevelLoad, BackgroundMapCellsFindTheirTiles) {
             std::string::npos);
   EXPECT_EQ(levelPtr->_backblocXCount, 0);
   EXPECT_EQ(levelPtr->backLevelPtr, nullptr);
+
+  // An empty or missing background map is named (found by the damaged-data sweep).
+  for (bool missing : {false, true}) {
+    if (missing)
+      std::filesystem::remove(path);
+    else
+      writeFile(path, {});
+    testing::internal::CaptureStderr();
+    levelPtr->loadBackScroll(path.c_str());
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("no background map (" + path + ")"),
+              std::string::npos)
+        << (missing ? "missing" : "empty");
+    EXPECT_EQ(levelPtr->backLevelPtr, nullptr);
+  }
 }

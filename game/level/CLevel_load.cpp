@@ -194,7 +194,11 @@ void CLevel::loadBackScroll(const char *filename) {
     freeBackScroll();
     return;
   }
-  if (result != MAPREAD_OK) return;
+  if (result != MAPREAD_OK) {
+    // The level plays without it; the player should know which file failed.
+    fprintf(stderr, "loadBackScroll: no background map (%s)\n", filename);
+    return;
+  }
   const int32_t total = layer.blocXCount * layer.blocYCount;
   sSuperBloc *runtime = new (std::nothrow) sSuperBloc[total]();
   if (!runtime) {
