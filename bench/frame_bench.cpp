@@ -18,6 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -27,15 +28,11 @@ const int32_t kFinale = 100;
 
 // A level's solution, one key set a frame.
 std::vector<KKeySet> solutionSteps(const char *name) {
-  std::vector<KKeySet> steps;
   std::ifstream in(std::string(PEBBRIN_SOURCE_DIR) + "/levels/solutions/" + name + ".replay");
-  std::string line, what;
-  while (std::getline(in, line)) {
-    int32_t count = 0;
-    KKeySet keys;
-    if (!KReplay::parseLine(line.c_str(), &count, &keys, &what)) return {};
-    for (int32_t i = 0; i < count; i++) steps.push_back(keys);
-  }
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<KKeySet> steps;
+  std::string what;
+  if (!KReplay::parseSteps(text, &steps, &what)) return {};
   return steps;
 }
 

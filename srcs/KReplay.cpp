@@ -141,6 +141,41 @@ bool KReplay::parseLine(const char *line, int32_t *count, KKeySet *keys, std::st
   return true;
 }
 
+std::string KReplay::formatSteps(const std::vector<KKeySet> &steps) {
+  std::string text;
+  size_t i = 0;
+  while (i < steps.size()) {
+    size_t j = i;
+    while (j < steps.size() && steps[j] == steps[i] && j - i < INT32_MAX) j++;
+    text += formatLine(static_cast<int32_t>(j - i), steps[i]) + "\n";
+    i = j;
+  }
+  return text;
+}
+
+bool KReplay::parseSteps(const std::string &text, std::vector<KKeySet> *steps, std::string *what) {
+  if (text.find('\0') != std::string::npos) {
+    *what = "a replay holds no NUL byte";
+    return false;
+  }
+  size_t at = 0;
+  int line = 0;
+  while (at < text.size()) {
+    size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    line++;
+    int32_t count = 0;
+    KKeySet keys;
+    if (!parseLine(text.substr(at, end - at).c_str(), &count, &keys, what)) {
+      *what = "line " + std::to_string(line) + ": " + *what;
+      return false;
+    }
+    steps->insert(steps->end(), static_cast<size_t>(count), keys);
+    at = end + 1;
+  }
+  return true;
+}
+
 std::string KReplay::formatLine(int32_t count, const KKeySet &keys) {
   std::string line;
   // A line starting with a digit is read as a count: a one-step run whose

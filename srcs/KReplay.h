@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 typedef std::bitset<K_VK_COUNT> KKeySet;
 
@@ -23,6 +24,10 @@ public:
   static bool parseLine(const char *line, int32_t *count, KKeySet *keys, std::string *what);
   // The line written for a run of count steps holding keys.
   static std::string formatLine(int32_t count, const KKeySet &keys);
+  // The lines of a whole replay held in memory, one key set a step, and back:
+  // what a tool that plays the game itself reads and writes.
+  static std::string formatSteps(const std::vector<KKeySet> &steps);
+  static bool parseSteps(const std::string &text, std::vector<KKeySet> *steps, std::string *what);
 
   // Playback: load a whole file, then take one step's keys at a time.
   static bool load(const char *filename, std::string *error);

@@ -155,6 +155,24 @@ TEST(KReplayTest, EveryFormattedLineParsesBack) {
   }
 }
 
+// Steps held in memory, written as a replay's lines and read back: runs
+// merged, a digit key's one-step run kept apart; a bad line is named.
+TEST(KReplayTest, StepsInMemoryRoundTripThroughTheirText) {
+  KKeySet left, seven, none;
+  left.set(K_VK_LEFT);
+  seven.set(K_VK_7);
+  const std::vector<KKeySet> steps = {left, left, left, seven, none, none, seven};
+  const std::string text = KReplay::formatSteps(steps);
+  EXPECT_EQ(text, "3* LEFT\n1* 7\n2* -\n1* 7\n");
+  std::vector<KKeySet> back;
+  std::string what;
+  ASSERT_TRUE(KReplay::parseSteps("# a remark\n" + text, &back, &what)) << what;
+  EXPECT_EQ(back, steps);
+  EXPECT_FALSE(KReplay::parseSteps("3* LEFT\n2 LEFT\n", &back, &what));
+  EXPECT_EQ(what.rfind("line 2: ", 0), 0u) << what;
+  EXPECT_FALSE(KReplay::parseSteps(std::string("LEFT\0", 5), &back, &what));
+}
+
 // What a replay file holds beyond its lines: a NUL byte makes it no replay
 // (and /dev/zero ends at once); remarks and an unended last line have no
 // length limit.

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 
 namespace {
@@ -56,14 +57,10 @@ sSolution solutionOf(const std::string &name) {
   s.type = name[0];
   const auto it = numbers.find(std::stoi(name.substr(1)));
   s.level = it == numbers.end() ? 0 : it->second;
-  std::ifstream in(kSolutions + "/" + name + ".replay");
-  std::string line, what;
-  while (std::getline(in, line)) {
-    int32_t count = 0;
-    KKeySet keys;
-    if (!KReplay::parseLine(line.c_str(), &count, &keys, &what)) return sSolution();
-    s.steps.insert(s.steps.end(), static_cast<size_t>(count), keys);
-  }
+  std::ifstream in(kSolutions + "/" + name + ".replay", std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string what;
+  if (!KReplay::parseSteps(text, &s.steps, &what)) return sSolution();
   return s;
 }
 

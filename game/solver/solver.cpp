@@ -417,13 +417,5 @@ void CSolver::finish(ESolveStatus status) {
 }
 
 std::string CSolver::getReplayText() const {
-  std::string text;
-  size_t i = 0;
-  while (i < _solution.size()) {
-    size_t j = i;
-    while (j < _solution.size() && _solution[j] == _solution[i]) j++;
-    text += KReplay::formatLine(static_cast<int32_t>(j - i), _solution[i]) + "\n";
-    i = j;
-  }
-  return text;
+  return KReplay::formatSteps(_solution);
 }

@@ -145,18 +145,6 @@ std::string levelPicture() {
   return text;
 }
 
-std::string replayText(const std::vector<KKeySet> &keys) {
-  std::string text;
-  size_t i = 0;
-  while (i < keys.size()) {
-    size_t j = i;
-    while (j < keys.size() && keys[j] == keys[i]) j++;
-    text += KReplay::formatLine(static_cast<int32_t>(j - i), keys[i]) + "\n";
-    i = j;
-  }
-  return text;
-}
-
 } // namespace
 
 bool parseRoute(const std::string &text, std::vector<sRouteOp> *ops, std::string *error,
@@ -232,6 +220,6 @@ sRouteResult playRoute(int32_t level, char type, const std::vector<sRouteOp> &op
   if (!ok) result.picture = levelPicture();
   KInput::setHeldKeys(KKeySet());
   endGame(&d.run);
-  result.replay = replayText(d.keys);
+  result.replay = KReplay::formatSteps(d.keys);
   return result;
 }

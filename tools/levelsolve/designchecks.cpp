@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <deque>
 #include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -113,16 +114,11 @@ sCheck straightWalk(const std::string &name, int32_t level, char type) {
 }
 
 bool readReplay(const std::string &path, std::vector<KKeySet> *steps) {
-  std::ifstream in(path);
+  std::ifstream in(path, std::ios::binary);
   if (!in) return false;
-  std::string line, what;
-  while (std::getline(in, line)) {
-    int32_t count = 0;
-    KKeySet keys;
-    if (!KReplay::parseLine(line.c_str(), &count, &keys, &what)) return false;
-    steps->insert(steps->end(), static_cast<size_t>(count), keys);
-  }
-  return true;
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string what;
+  return KReplay::parseSteps(text, steps, &what);
 }
 
 // Plays a replay on the level; its outcome, "quit" when it ends before the level.
