@@ -1,6 +1,7 @@
 // The whole game as a value: a snapshot put back gives the very same future,
 // whatever was played in between, also after another level was loaded.
 #include "CLevel.h"
+#include "KGraphic.h"
 #include "snapshot.h"
 #include "solution_fixture.h"
 
@@ -13,6 +14,8 @@ const char *const kLevels[] = {"L014", "L033", "L067", "L074", "L086", "E062", "
 
 TEST(SnapshotTest, RestoringGivesTheSameFutureAsPlayingOn) {
   if (!startWithGameData()) GTEST_SKIP() << "the level data is not generated";
+  // Frames without drawing are the same game (SimulationTest), and faster.
+  KGraphic::setDrawing(false);
   for (const char *name : kLevels) {
     const sSolution s = solutionOf(name);
     ASSERT_GT(s.level, 0) << name;

@@ -41,6 +41,8 @@ const int32_t kStartLimit = 3;
 // most of a bomb's fuse, or a monster to go by.
 const int32_t kWaitFrames = 16;
 const int32_t kLongWaitFrames = 96;
+// The longest the hero's cell may be waited for to be free for a bomb.
+const int32_t kBombLeadLimit = 40;
 // The longest a lit bomb and its blast may be waited for.
 const int32_t kBlastLimit = 600;
 // The longest the door's pose may be waited for once the hero stands on it.
@@ -102,6 +104,7 @@ int32_t forbidOfNeed(ELevelNeed need) {
 struct CSolver::sNode {
   int32_t parent;
   int8_t move;
+  int32_t leadFrames; // no key first, until a bomb can be laid
   int32_t moveFrames; // the move's own keys
   int32_t tailFrames; // then no key until the level ends through a door
   int32_t frames;     // from the level's first frame
@@ -183,7 +186,7 @@ void CSolver::startStage(size_t stage) {
   _memoryUsed = 0;
   _stage = stage;
   restoreSnapshot(_root, &_run);
-  sNode root = {-1, -1, 0, 0, 0, new sPackedSnapshot};
+  sNode root = {-1, -1, 0, 0, 0, 0, new sPackedSnapshot};
   packSnapshot(_root, _root, root.state);
   _nodes->push_back(root);
   _open->queue.push({0, 0});
@@ -267,16 +270,16 @@ void CSolver::expand(int32_t node) {
   for (int32_t move = 0; move < MOVE_COUNT && _status == SOLVE_SEARCHING; move++) {
     if (move == MOVE_BOMB && (_settings.forbid & FORBID_BOMBS)) continue;
     if (!restoreSnapshot(_scratch, &_run)) return;
-    int32_t moveFrames = 0, tailFrames = 0;
+    int32_t leadFrames = 0, moveFrames = 0, tailFrames = 0;
     bool reachedGoal = false;
-    const bool goesOn = playMove(move, &moveFrames, &reachedGoal);
+    const bool goesOn = playMove(move, &leadFrames, &moveFrames, &reachedGoal);
     _statesSeen++;
     if (reachedGoal) {
       // The frames after the move's own keys were the door's pose.
       const int32_t total = _run.frames - frames;
-      tailFrames = total - moveFrames;
-      _nodes->push_back({node, static_cast<int8_t>(move), moveFrames, tailFrames, _run.frames,
-                         nullptr});
+      tailFrames = total - leadFrames - moveFrames;
+      _nodes->push_back({node, static_cast<int8_t>(move), leadFrames, moveFrames, tailFrames,
+                         _run.frames, nullptr});
       buildSolution(static_cast<int32_t>(_nodes->size()) - 1);
       return;
     }
@@ -285,8 +288,8 @@ void CSolver::expand(int32_t node) {
     const auto seen = _seen->frames.find(hash);
     if (seen != _seen->frames.end() && seen->second <= _run.frames) continue;
     _seen->frames[hash] = _run.frames;
-    sNode child = {node, static_cast<int8_t>(move), moveFrames, 0, _run.frames,
-                   new sPackedSnapshot};
+    sNode child = {node,        static_cast<int8_t>(move), leadFrames, moveFrames, 0,
+                   _run.frames, new sPackedSnapshot};
     takeSnapshot(_run, &_scratchChild);
     packSnapshot(_root, _scratchChild, child.state);
     _memoryUsed += packedBytes(*child.state);
@@ -297,7 +300,7 @@ void CSolver::expand(int32_t node) {
   }
 }
 
-bool CSolver::playMove(int32_t move, int32_t *frames, bool *reachedGoal) {
+bool CSolver::playMove(int32_t move, int32_t *lead, int32_t *frames, bool *reachedGoal) {
   const int32_t lives = bestiole->getLifeCount();
   const int32_t startX = bestiole->getX(), startY = bestiole->getY();
   KKeySet keys;
@@ -327,6 +330,14 @@ bool CSolver::playMove(int32_t move, int32_t *frames, bool *reachedGoal) {
   } else if (move == MOVE_BOMB) {
     if (bestiole->getbombCount() < 1 || !isBlastUseful(startX / kCell, startY / kCell))
       return false;
+    // A bomb is laid only once the cell the hero dug into is eaten away.
+    const sSuperBloc *under = levelPtr->cellAt(startX / kCell, startY / kCell);
+    KInput::setHeldKeys(KKeySet());
+    while (under && under->id != 0 && *lead < kBombLeadLimit) {
+      (*lead)++;
+      if (!playFrame(&_run) || bestiole->getLifeCount() < lives) return false;
+    }
+    if (!under || under->id != 0) return false;
     keys.set(K_VK_B);
     limit = 2;
   } else if (move == MOVE_WAIT_BLAST) {
@@ -388,6 +399,7 @@ void CSolver::buildSolution(int32_t node) {
   _solution.clear();
   for (int32_t n : path) {
     const sNode &step = (*_nodes)[static_cast<size_t>(n)];
+    _solution.insert(_solution.end(), static_cast<size_t>(step.leadFrames), KKeySet());
     keysOfMove(step.move, step.moveFrames, &_solution);
     _solution.insert(_solution.end(), static_cast<size_t>(step.tailFrames), KKeySet());
   }

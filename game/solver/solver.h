@@ -89,7 +89,7 @@ private:
   struct sNode;
   // Plays one move from the state just restored; false when it leads
   // nowhere (refused, the hero hurt, the level left the wrong way).
-  bool playMove(int32_t move, int32_t *frames, bool *reachedGoal);
+  bool playMove(int32_t move, int32_t *lead, int32_t *frames, bool *reachedGoal);
   void expand(int32_t node);
   void keysOfMove(int32_t move, int32_t frames, std::vector<KKeySet> *keys) const;
   void buildSolution(int32_t node);

@@ -59,15 +59,16 @@ void hashCell(sHasher &hash, const sSuperBloc &c, bool exact) {
   hash.add(c.explosable);
 }
 
-// What walking into a cell costs the estimate, in cells: a rock or a
-// breakable wall is a detour, a push or a bomb; -1 for what stops the hero.
-int32_t walkCost(const sSuperBloc &c) {
-  if (c.type == BLOC_ROCK) return 6;
-  if (c.explosable) return 6;
-  if (c.type == BLOC_LAVA || c.type == BLOC_BOMB) return -1;
-  const bool walkable = c.id == 0 || c.passable || c.edible || c.type == BLOC_EXITDOOR ||
-                        c.type == BLOC_SECRETDOOR || c.type == BLOC_ENIGMODOOR;
-  return walkable ? 1 : -1;
+// What walking into a cell costs the estimate, in cells: a rock, a
+// breakable wall or a lit bomb is a detour, a push, a bomb or a wait; -1 for
+// what stops the hero.
+int32_t walkCost(const sSuperBloc &c, int32_t targetType) {
+  if (c.type == BLOC_ROCK || c.type == BLOC_BOMB || c.explosable) return 6;
+  if (c.type == BLOC_LAVA) return -1;
+  // A door ends the level: only the one sought is a way.
+  if (c.type == BLOC_EXITDOOR || c.type == BLOC_SECRETDOOR || c.type == BLOC_ENIGMODOOR)
+    return c.type == targetType ? 1 : -1;
+  return c.id == 0 || c.passable || c.edible ? 1 : -1;
 }
 
 // What a walk looks for: cells of a block type, or bombs to pick up.
@@ -89,6 +90,13 @@ int32_t walkTo(const sTarget &target, bool *throughWall) {
   if (hx < 0 || hy < 0 || hx >= w || hy >= h) return -1;
   std::vector<int32_t> dist(static_cast<size_t>(w * h), -1);
   std::vector<bool> wall(static_cast<size_t>(w * h), false);
+  // A lit bomb's blast will have cleared the cells round it.
+  std::vector<bool> blasted(static_cast<size_t>(w * h), false);
+  for (int32_t i = 0; i < w * h; i++)
+    if (levelPtr->superBlocsPtr[i].type == BLOC_BOMB)
+      for (int32_t y = i / w - 1; y <= i / w + 1; y++)
+        for (int32_t x = i % w - 1; x <= i % w + 1; x++)
+          if (x >= 0 && y >= 0 && x < w && y < h) blasted[static_cast<size_t>(y * w + x)] = true;
   typedef std::pair<int32_t, int32_t> sEntry; // cost, cell
   std::priority_queue<sEntry, std::vector<sEntry>, std::greater<sEntry>> queue;
   dist[static_cast<size_t>(hy * w + hx)] = 0;
@@ -108,7 +116,8 @@ int32_t walkTo(const sTarget &target, bool *throughWall) {
       if (n[0] < 0 || n[1] < 0 || n[0] >= w || n[1] >= h) continue;
       const int32_t to = n[1] * w + n[0];
       const sSuperBloc &cell = levelPtr->superBlocsPtr[to];
-      const int32_t cost = walkCost(cell);
+      int32_t cost = walkCost(cell, target.bombPickUp ? BLOC_NONE : target.type);
+      if (blasted[static_cast<size_t>(to)] && cost > 1) cost = 1;
       if (cost < 0) continue;
       const int32_t d = top.first + cost;
       if (dist[static_cast<size_t>(to)] >= 0 && dist[static_cast<size_t>(to)] <= d) continue;
