@@ -175,6 +175,43 @@ TEST(KPresenterTest, ShrunkWindowShowsTheSampledRowsOnly) {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+// Every RGB565 colour reaches the window as SDL maps its 8-bit expansion, and
+// a change of one pixel, anywhere in a row, shows that row again.
+TEST(KPresenterTest, EveryColourIsShownAndEveryChangedPixelToo) {
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
+  SDL_Window *window = SDL_CreateWindow("t", 0, 0, 640, 480, 0);
+  ASSERT_NE(window, nullptr);
+  KPresenter presenter;
+  presenter.attach(window, 640, 480);
+  std::vector<uint16_t> pixels(640 * 480);
+  for (size_t i = 0; i < pixels.size(); i++) pixels[i] = static_cast<uint16_t>(i);
+  presenter.present(pixels.data());
+  SDL_Surface *surface = SDL_GetWindowSurface(window);
+  ASSERT_NE(surface, nullptr);
+  ASSERT_EQ(surface->format->BytesPerPixel, 4);
+  auto shown = [&](int x, int y) {
+    return static_cast<const uint32_t *>(surface->pixels)[y * surface->pitch / 4 + x];
+  };
+  auto mapped = [&](uint32_t c) {
+    return SDL_MapRGB(surface->format, (c >> 11) * 255 / 31, ((c >> 5) & 63) * 255 / 63,
+                      (c & 31) * 255 / 31);
+  };
+  int wrong = 0;
+  for (uint32_t c = 0; c < 65536; c++) wrong += shown(c % 640, c / 640) != mapped(c);
+  EXPECT_EQ(wrong, 0);
+
+  for (const int x : {0, 1, 333, 638, 639}) {
+    SCOPED_TRACE(x);
+    const int y = 200 + x % 7;
+    pixels[y * 640 + x] ^= 0xFFFF;
+    presenter.present(pixels.data());
+    EXPECT_EQ(shown(x, y), mapped(pixels[y * 640 + x])) << "the row was not shown again";
+  }
+  presenter.release();
+  SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 // The picture in windows of several sizes: the largest whole scale that fits,
 // centred between black bars; only a window smaller than the picture samples.
 TEST(KPresenterTest, ResizedWindowsShowWholePixelsBetweenBlackBars) {
