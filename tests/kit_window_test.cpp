@@ -64,11 +64,20 @@ TEST(KWindowTest, HeadlessFramesScreenshotsAndFrameLimit) {
   EXPECT_TRUE(KWindow::isQuit());
 }
 
+// Black frames before the first picture go by unpaced (ten paced frames
+// would take 140 ms at least); from the first picture on, frames are paced.
 TEST(KWindowTest, PacedFramesAreAtLeast14MillisecondsApart) {
   KMiscTools::setHeadless(true);
   KWindow window;
   ASSERT_TRUE(window.createGameWindow(640, 480, 16, true, "Pebbrin"));
   KWindow::setPaced(true);
+  const auto blackStart = std::chrono::steady_clock::now();
+  for (int i = 0; i < 10; i++) KWindow::flipBackBuffer(true);
+  EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                  blackStart)
+                .count(),
+            140);
+  KGraphic::getBackBuffer()->getPixels()[640 * 479] = 1;
   KWindow::flipBackBuffer(true);
   for (int i = 0; i < 5; i++) {
     auto start = std::chrono::steady_clock::now();
