@@ -25,6 +25,7 @@ public:
 private:
   bool layout(SDL_Surface *surface);
   void convertRows(SDL_Surface *surface, const uint16_t *pixels, int firstRow, int lastRow);
+  void fillBars(SDL_Surface *surface);
   // The surface's value of an RGB565 colour.
   uint32_t surfaceValue(uint16_t colour) const;
 

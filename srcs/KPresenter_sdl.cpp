@@ -111,12 +111,15 @@ void KPresenter::convertRows(SDL_Surface *surface, const uint16_t *pixels, int f
   const uint32_t *values = _row.data();
   int converted = -1; // the source row _row holds
   for (int y = firstRow; y <= lastRow; y++) {
-    if (_sourceRow[y] != converted) {
-      converted = _sourceRow[y];
-      const uint16_t *src = pixels + (size_t)converted * _width;
-      for (int x = 0; x < _width; x++) _row[x] = surfaceValue(src[x]);
-    }
     uint8_t *row = (uint8_t *)surface->pixels + (size_t)(_destY + y) * surface->pitch;
+    if (_sourceRow[y] == converted) {
+      // A scaled-up row repeats the one above it.
+      memcpy(row + _destX * bpp, row - surface->pitch + _destX * bpp, (size_t)_destW * bpp);
+      continue;
+    }
+    converted = _sourceRow[y];
+    const uint16_t *src = pixels + (size_t)converted * _width;
+    for (int x = 0; x < _width; x++) _row[x] = surfaceValue(src[x]);
     if (bpp == 4) {
       uint32_t *dst = (uint32_t *)row + _destX;
       for (int x = 0; x < _destW; x++) dst[x] = values[columns[x]];
@@ -128,6 +131,17 @@ void KPresenter::convertRows(SDL_Surface *surface, const uint16_t *pixels, int f
       for (int x = 0; x < _destW; x++) memcpy(dst + x * bpp, &values[columns[x]], bpp);
     }
   }
+}
+
+// Black around the picture, where the window is larger than it.
+void KPresenter::fillBars(SDL_Surface *surface) {
+  const uint32_t black = SDL_MapRGB(surface->format, 0, 0, 0);
+  const SDL_Rect bars[4] = {{0, 0, _surfaceW, _destY},
+                            {0, _destY + _destH, _surfaceW, _surfaceH - _destY - _destH},
+                            {0, _destY, _destX, _destH},
+                            {_destX + _destW, _destY, _surfaceW - _destX - _destW, _destH}};
+  for (const SDL_Rect &bar : bars)
+    if (bar.w > 0 && bar.h > 0) SDL_FillRect(surface, &bar, black);
 }
 
 void KPresenter::present(const uint16_t *pixels) {
@@ -158,7 +172,7 @@ void KPresenter::present(const uint16_t *pixels) {
   if (firstRow > lastRow) return;
 
   if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
-  if (_full) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+  if (_full) fillBars(surface);
   convertRows(surface, pixels, firstRow, lastRow);
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
 

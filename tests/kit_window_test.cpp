@@ -184,11 +184,12 @@ TEST(KPresenterTest, ShrunkWindowShowsTheSampledRowsOnly) {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-// Every RGB565 colour reaches the window as SDL maps its 8-bit expansion, and
-// a change of one pixel, anywhere in a row, shows that row again.
+// Every RGB565 colour reaches the window, at twice the size, as SDL maps its
+// 8-bit expansion, and a change of one pixel, anywhere in a row, shows that
+// row again.
 TEST(KPresenterTest, EveryColourIsShownAndEveryChangedPixelToo) {
   ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
-  SDL_Window *window = SDL_CreateWindow("t", 0, 0, 640, 480, 0);
+  SDL_Window *window = SDL_CreateWindow("t", 0, 0, 1280, 960, 0);
   ASSERT_NE(window, nullptr);
   KPresenter presenter;
   presenter.attach(window, 640, 480);
@@ -198,8 +199,15 @@ TEST(KPresenterTest, EveryColourIsShownAndEveryChangedPixelToo) {
   SDL_Surface *surface = SDL_GetWindowSurface(window);
   ASSERT_NE(surface, nullptr);
   ASSERT_EQ(surface->format->BytesPerPixel, 4);
+  // The four window pixels of picture pixel (x, y), when they agree.
   auto shown = [&](int x, int y) {
-    return static_cast<const uint32_t *>(surface->pixels)[y * surface->pitch / 4 + x];
+    auto at = [&](int wx, int wy) {
+      return static_cast<const uint32_t *>(surface->pixels)[wy * surface->pitch / 4 + wx];
+    };
+    const uint32_t value = at(2 * x, 2 * y);
+    const bool same = at(2 * x + 1, 2 * y) == value && at(2 * x, 2 * y + 1) == value &&
+                      at(2 * x + 1, 2 * y + 1) == value;
+    return same ? value : ~value;
   };
   auto mapped = [&](uint32_t c) {
     return SDL_MapRGB(surface->format, (c >> 11) * 255 / 31, ((c >> 5) & 63) * 255 / 63,
