@@ -201,6 +201,16 @@ void runSection(sMenuSlide *slide) {
   }
 }
 
+// The animation and the entries show once the halves are in: loaded then,
+// they keep nothing from the menu's first frame.
+void loadWhatShowsWhenIn() {
+  if (surf_Anim) return;
+  surf_play[0] = loadDataPicture("data\\intro\\IntroPlay.bmp");
+  surf_play[1] = loadDataPicture("data\\intro\\IntroOption.bmp");
+  surf_play[2] = loadDataPicture("data\\intro\\IntroQuit.bmp");
+  surf_Anim = loadDataPicture("data\\intro\\introanim.bmp");
+}
+
 void clearAndShow() {
   KGraphic::setWorldView(0, 0, 0, 0, true);
   KWindow::flipBackBuffer(true);
@@ -210,12 +220,8 @@ void clearAndShow() {
 
 bool loadMenu() {
   freeMenu();
-  surf_play[0] = loadDataPicture("data\\intro\\IntroPlay.bmp");
-  surf_play[1] = loadDataPicture("data\\intro\\IntroOption.bmp");
-  surf_play[2] = loadDataPicture("data\\intro\\IntroQuit.bmp");
   surf_leftPanel = loadDataPicture("data\\intro\\IntroGauche.bmp");
   surf_rightPanel = loadDataPicture("data\\intro\\IntroDroite.bmp");
-  surf_Anim = loadDataPicture("data\\intro\\introanim.bmp");
   playTune("data\\musiques\\intro.wav");
   return true;
 }
@@ -235,6 +241,7 @@ void doMenu() {
     slideHalves(&slide);
     // No section answers a key before the halves are in.
     if (slide.pcent >= 100) {
+      loadWhatShowsWhenIn();
       animate(&slide);
       runSection(&slide);
     }
