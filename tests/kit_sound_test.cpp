@@ -200,6 +200,27 @@ TEST_F(KitSound, DamagedSoundFilesAreRefusedAndNamed) {
   EXPECT_TRUE(whole.loadSample(wav.c_str(), 0, false));
 }
 
+// An effect is decoded at its first playback: a file that passes the checks
+// at load but that SDL cannot decode (an encoding it does not know) is named
+// once, then, and stays silent.
+TEST_F(KitSound, UndecodableEffectIsNamedAtItsFirstPlayback) {
+  std::vector<uint8_t> bytes = readBytes(wav);
+  bytes[20] = 0x55; // the format tag: MPEG layer 3
+  const std::string path = scratch.write("mp3.wav", std::string(bytes.begin(), bytes.end()));
+  KSound sound;
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(sound.loadSample(path.c_str(), 0, false));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  testing::internal::CaptureStderr();
+  sound.playSample();
+  sound.playSample();
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_NE(said.find(path), std::string::npos) << said;
+  EXPECT_FALSE(sound.isPlaying());
+  EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
 TEST_F(KitSound, IsPlayingFollowsTheLastPlayback) {
   KSound sound;
   ASSERT_TRUE(sound.loadSample(wav.c_str(), 200, false));

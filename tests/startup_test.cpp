@@ -44,9 +44,13 @@ TEST(SoundSetTest, EveryGeneratedEffectAndTuneLoads) {
   KMiscTools::setDataFolder(data.c_str());
   LoadSounds();
   ASSERT_TRUE(KSound::isDeviceOpen());
-  for (KSound **sound : soundSet) EXPECT_NE((*sound)->_sample, nullptr);
-  for (const char *tune : {"intro", "decompte", "jungle", "spacemain", "incamain", "circusmain",
-                           "icemain"}) {
+  for (KSound **sound : soundSet) {
+    EXPECT_EQ((*sound)->_sample, nullptr) << "effects are decoded when first played";
+    (*sound)->playSample();
+    EXPECT_TRUE((*sound)->isPlaying());
+  }
+  for (const char *tune :
+       {"intro", "decompte", "jungle", "spacemain", "incamain", "circusmain", "icemain"}) {
     playTune(("data\\musiques\\" + std::string(tune) + ".wav").c_str());
     EXPECT_NE(snd_Music->_stream, nullptr) << tune;
   }
