@@ -197,7 +197,17 @@ void KSound::decodeDeferred() {
   const std::string name = _deferred;
   _deferred.clear();
   _sample = Mix_LoadWAV(name.c_str());
-  if (!_sample) reportLoadFailure("sound", name.c_str());
+  if (!_sample) {
+    reportLoadFailure("sound", name.c_str());
+    return;
+  }
+  // The mixer converts a mono effect for the stereo device in a buffer sized
+  // for the conversion's widest step, twice the stereo sound it keeps; the
+  // rest goes back before the first playback.
+  if (_sample->allocated) {
+    void *fitted = SDL_realloc(_sample->abuf, _sample->alen);
+    if (fitted) _sample->abuf = static_cast<Uint8 *>(fitted);
+  }
 }
 
 // When the limit is reached a new start is refused rather than cutting a

@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <malloc.h>
 #include <string>
 #include <vector>
 
@@ -28,8 +29,7 @@ void putLE(FILE *file, uint32_t value, int bytes) {
 }
 
 // A mono 16-bit PCM sine of the given length.
-void writeSineWav(const std::string &path, int seconds) {
-  const uint32_t rate = 8000;
+void writeSineWav(const std::string &path, int seconds, uint32_t rate = 8000) {
   const uint32_t dataBytes = rate * static_cast<uint32_t>(seconds) * 2;
   FILE *file = fopen(path.c_str(), "wb");
   ASSERT_NE(file, nullptr);
@@ -219,6 +219,20 @@ TEST_F(KitSound, UndecodableEffectIsNamedAtItsFirstPlayback) {
   EXPECT_NE(said.find(path), std::string::npos) << said;
   EXPECT_FALSE(sound.isPlaying());
   EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+// An effect as the game's are made (mono, at the device's rate) holds its
+// stereo sound and no more once played: the mixer's conversion buffer is
+// twice that.
+TEST_F(KitSound, PlayedEffectHoldsOnlyItsStereoSound) {
+  const std::string path = dir + "/mono44100.wav";
+  writeSineWav(path, 1, 44100);
+  KSound sound;
+  ASSERT_TRUE(sound.loadSample(path.c_str(), 0, false));
+  sound.playSample();
+  ASSERT_NE(sound._sample, nullptr);
+  EXPECT_EQ(sound._sample->alen, 44100u * 2 * 2);
+  EXPECT_LT(malloc_usable_size(sound._sample->abuf), sound._sample->alen + 4096u);
 }
 
 TEST_F(KitSound, IsPlayingFollowsTheLastPlayback) {
