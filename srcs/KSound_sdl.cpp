@@ -203,8 +203,9 @@ void KSound::decodeDeferred() {
   }
   // The mixer converts a mono effect for the stereo device in a buffer sized
   // for the conversion's widest step, twice the stereo sound it keeps; the
-  // rest goes back before the first playback.
-  if (_sample->allocated) {
+  // rest goes back before the first playback. An empty sound keeps its
+  // buffer: a reallocation to nothing would free it.
+  if (_sample->allocated && _sample->alen > 0) {
     void *fitted = SDL_realloc(_sample->abuf, _sample->alen);
     if (fitted) _sample->abuf = static_cast<Uint8 *>(fitted);
   }

@@ -223,16 +223,25 @@ TEST_F(KitSound, UndecodableEffectIsNamedAtItsFirstPlayback) {
 
 // An effect as the game's are made (mono, at the device's rate) holds its
 // stereo sound and no more once played: the mixer's conversion buffer is
-// twice that.
+// twice that. One of no samples plays, silent, and is freed once.
 TEST_F(KitSound, PlayedEffectHoldsOnlyItsStereoSound) {
-  const std::string path = dir + "/mono44100.wav";
-  writeSineWav(path, 1, 44100);
-  KSound sound;
-  ASSERT_TRUE(sound.loadSample(path.c_str(), 0, false));
-  sound.playSample();
-  ASSERT_NE(sound._sample, nullptr);
-  EXPECT_EQ(sound._sample->alen, 44100u * 2 * 2);
-  EXPECT_LT(malloc_usable_size(sound._sample->abuf), sound._sample->alen + 4096u);
+  const struct {
+    int seconds;
+    uint32_t bytes;
+  } cases[] = {{1, 44100 * 2 * 2}, {0, 0}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.seconds);
+    const std::string path = dir + "/mono44100.wav";
+    writeSineWav(path, c.seconds, 44100);
+    KSound sound;
+    ASSERT_TRUE(sound.loadSample(path.c_str(), 0, false));
+    sound.playSample();
+    ASSERT_NE(sound._sample, nullptr);
+    EXPECT_EQ(sound._sample->alen, c.bytes);
+    if (c.bytes > 0) {
+      EXPECT_LT(malloc_usable_size(sound._sample->abuf), sound._sample->alen + 4096u);
+    }
+  }
 }
 
 TEST_F(KitSound, IsPlayingFollowsTheLastPlayback) {

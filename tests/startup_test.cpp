@@ -4,6 +4,7 @@
 #include "scratch_dir.h"
 #include "sounds.h"
 
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -54,6 +55,9 @@ TEST(SoundSetTest, EveryGeneratedEffectAndTuneLoads) {
     playTune(("data\\musiques\\" + std::string(tune) + ".wav").c_str());
     EXPECT_NE(snd_Music->_stream, nullptr) << tune;
   }
+  // Every sound is a WAV file, which the mixer reads itself: none of the
+  // decoder libraries it links (MIDI with its sound fonts, Ogg, MP3...) is started.
+  EXPECT_EQ(Mix_Init(0), 0);
   FreeSounds();
 }
 
