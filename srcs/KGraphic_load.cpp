@@ -12,6 +12,7 @@
 #include <cstring>
 #include <new>
 #include <sys/stat.h>
+#include <vector>
 
 namespace {
 
@@ -58,36 +59,6 @@ uint8_t *readTGA(const char *filename) {
   return data;
 }
 
-// Reads a whole picture file; null on failure, which has shown its message.
-uint8_t *readPictureFile(const char *filename, int *size) {
-  FILE *f = fopen(filename, "rb");
-  if (!f) {
-    KMiscTools::messageBox("file not found", filename);
-    return nullptr;
-  }
-  const long length = fileSize(f);
-  if (length <= 0 || length > INT_MAX) {
-    KMiscTools::messageBox("file is corrupt", filename);
-    fclose(f);
-    return nullptr;
-  }
-  uint8_t *data = new (std::nothrow) uint8_t[length];
-  if (!data) {
-    KMiscTools::messageBox("out of memory", filename);
-    fclose(f);
-    return nullptr;
-  }
-  const size_t got = fread(data, 1, static_cast<size_t>(length), f);
-  fclose(f);
-  if (got != static_cast<size_t>(length)) {
-    KMiscTools::messageBox("File is corrupted", filename);
-    delete[] data;
-    return nullptr;
-  }
-  *size = static_cast<int>(length);
-  return data;
-}
-
 uint32_t little32(const uint8_t *p) {
   return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
 }
@@ -108,15 +79,70 @@ int64_t claimedPixels(const uint8_t *data, int size) {
   return (w < 0 ? -w : w) * (h < 0 ? -h : h);
 }
 
-// The bitmap in data as an upright RGB565 surface, or null.
-SDL_Surface *decodeToRGB565(const uint8_t *data, int size) {
-  SDL_RWops *rw = SDL_RWFromConstMem(data, size);
-  if (!rw) return nullptr;
-  SDL_Surface *decoded = SDL_LoadBMP_RW(rw, 1);
-  if (!decoded) return nullptr;
-  SDL_Surface *converted = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGB565, 0);
-  SDL_FreeSurface(decoded);
-  return converted;
+// The bitmap file opened, or null after a message.
+SDL_RWops *openPicture(const char *filename) {
+  SDL_RWops *rw = SDL_RWFromFile(filename, "rb");
+  if (!rw) {
+    KMiscTools::messageBox("file not found", filename);
+    return nullptr;
+  }
+  const Sint64 length = SDL_RWsize(rw);
+  if (length <= 0 || length > INT_MAX) {
+    KMiscTools::messageBox("file is corrupt", filename);
+    SDL_RWclose(rw);
+    return nullptr;
+  }
+  return rw;
+}
+
+const int kHeaderBytes = 54; // the file header and the common 40-byte info header
+
+// An uncompressed 24-bit bitmap with the common header, which is what the
+// data generator writes.
+struct sPlainBitmap {
+  int32_t width, rows;
+  bool topDown;
+  uint32_t offset; // of the first row in the file
+};
+
+bool isPlainBitmap(const uint8_t *h, int size, sPlainBitmap *bitmap) {
+  if (size < kHeaderBytes || h[0] != 'B' || h[1] != 'M' || little32(h + 14) != 40) return false;
+  const int32_t width = static_cast<int32_t>(little32(h + 18));
+  const int32_t height = static_cast<int32_t>(little32(h + 22));
+  const uint32_t planesAndBits = little32(h + 26);
+  if (planesAndBits != (1u | 24u << 16) || little32(h + 30) != 0) return false;
+  if (width <= 0 || height == 0 || height == INT32_MIN) return false;
+  *bitmap = {width, height < 0 ? -height : height, height < 0, little32(h + 10)};
+  return true;
+}
+
+// Reads the rows a row at a time straight into RGB565 (dropping the low bits,
+// as SDL's conversion does), top row first; false when the file ends early.
+// Only a row's worth of file is held beside the picture's own pixels.
+bool readPlainRows(SDL_RWops *rw, const sPlainBitmap &bitmap, uint16_t *pixels) {
+  const size_t stride = (static_cast<size_t>(bitmap.width) * 3 + 3) & ~static_cast<size_t>(3);
+  std::vector<uint8_t> row(stride);
+  if (SDL_RWseek(rw, bitmap.offset, RW_SEEK_SET) < 0) return false;
+  for (int32_t i = 0; i < bitmap.rows; i++) {
+    if (SDL_RWread(rw, row.data(), 1, stride) != stride) return false;
+    const int32_t y = bitmap.topDown ? i : bitmap.rows - 1 - i;
+    uint16_t *out = pixels + static_cast<size_t>(y) * bitmap.width;
+    const uint8_t *bgr = row.data();
+    for (int32_t x = 0; x < bitmap.width; x++, bgr += 3)
+      out[x] = static_cast<uint16_t>((bgr[2] >> 3) << 11 | (bgr[1] >> 2) << 5 | bgr[0] >> 3);
+  }
+  return true;
+}
+
+// Any other bitmap, decoded by SDL and converted straight into the pixels: a
+// plain copy, as a conversion is, whatever alpha the file has.
+bool convertInto(SDL_Surface *picture, uint16_t *pixels) {
+  SDL_Surface *target = SDL_CreateRGBSurfaceWithFormatFrom(pixels, picture->w, picture->h, 16,
+                                                           picture->w * 2, SDL_PIXELFORMAT_RGB565);
+  SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_NONE);
+  const bool done = target && SDL_BlitSurface(picture, nullptr, target, nullptr) == 0;
+  SDL_FreeSurface(target);
+  return done;
 }
 
 } // namespace
@@ -134,30 +160,40 @@ bool KGraphic::loadPicture(const char *filename, bool, bool, int32_t lowColor, i
   return true;
 }
 
+// The file is read as it is decoded, never held whole beside its pixels.
 void KGraphic::decodeBMP(const char *filename) {
-  int size = 0;
-  uint8_t *data = readPictureFile(filename, &size);
-  if (!data) return;
-  SDL_Surface *picture =
-      claimedPixels(data, size) <= kMaxPixels ? decodeToRGB565(data, size) : nullptr;
-  delete[] data;
-  if (!picture) {
+  SDL_RWops *rw = openPicture(filename);
+  if (!rw) return;
+  uint8_t header[kHeaderBytes];
+  const int got = static_cast<int>(SDL_RWread(rw, header, 1, sizeof header));
+  sPlainBitmap plain = {0, 0, false, 0};
+  const bool isPlain = isPlainBitmap(header, got, &plain);
+  SDL_Surface *picture = nullptr;
+  bool decoded = false;
+  if (claimedPixels(header, got) > kMaxPixels) {
+    // Refused before anything is allocated.
+  } else if (isPlain) {
+    decoded = true;
+  } else if (SDL_RWseek(rw, 0, RW_SEEK_SET) == 0) {
+    picture = SDL_LoadBMP_RW(rw, 0);
+    decoded = picture != nullptr;
+  }
+  if (!decoded) {
+    SDL_RWclose(rw);
     KMiscTools::messageBox("File is corrupted", filename);
     return;
   }
-  fimageWidth = static_cast<float>(picture->w);
-  fimageHeight = static_cast<float>(picture->h);
+  const int32_t width = isPlain ? plain.width : picture->w;
+  const int32_t height = isPlain ? plain.rows : picture->h;
+  fimageWidth = static_cast<float>(width);
+  fimageHeight = static_cast<float>(height);
   _imageDepth = 16;
-  if (!createDxSurface(picture->w, picture->h, 16)) {
+  if (!createDxSurface(width, height, 16)) {
     KMiscTools::messageBox("Could not create surface", "directx error");
-    SDL_FreeSurface(picture);
-    return;
+  } else if (!(isPlain ? readPlainRows(rw, plain, _pixels) : convertInto(picture, _pixels))) {
+    freeTexture();
+    KMiscTools::messageBox("File is corrupted", filename);
   }
-  SDL_LockSurface(picture);
-  const uint8_t *row = static_cast<const uint8_t *>(picture->pixels);
-  for (int32_t y = 0; y < _surfaceHeight; ++y, row += picture->pitch)
-    memcpy(_pixels + static_cast<size_t>(y) * _surfaceWidth, row,
-           static_cast<size_t>(_surfaceWidth) * sizeof(uint16_t));
-  SDL_UnlockSurface(picture);
   SDL_FreeSurface(picture);
+  SDL_RWclose(rw);
 }

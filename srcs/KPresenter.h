@@ -1,6 +1,7 @@
 // KPresenter: shows the RGB565 back buffer in a window through the window's
 // own surface (no GPU needed), scaled with nearest-neighbour pixels and
-// centred, copying only the rows that changed since the last frame.
+// centred, copying only the rows that changed since the last frame. A row's
+// change is told by a hash of its pixels, not by a copy of the whole frame.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +25,9 @@ public:
 private:
   bool layout(SDL_Surface *surface);
   void convertRows(SDL_Surface *surface, const uint16_t *pixels, int firstRow, int lastRow);
+  void fillBars(SDL_Surface *surface);
+  // The surface's value of an RGB565 colour.
+  uint32_t surfaceValue(uint16_t colour) const;
 
   SDL_Window *_window;
   int _width, _height;
@@ -33,6 +37,10 @@ private:
   int _destX, _destY, _destW, _destH;
   std::vector<int> _sourceColumn; // source x of each destination column
   std::vector<int> _sourceRow;    // source y of each destination row
-  std::vector<uint32_t> _lut;     // RGB565 to the surface's pixel value
-  std::vector<uint16_t> _last;    // the picture last shown
+  // RGB565 to the surface's pixel value: one table per colour, whose values
+  // are or-ed, or, for a surface with a palette, one entry per colour.
+  uint32_t _red[32], _green[64], _blue[32];
+  std::vector<uint32_t> _paletteLut;
+  std::vector<uint32_t> _row;     // one source row in the surface's values
+  std::vector<uint64_t> _rowHash; // the hash of each row last shown
 };

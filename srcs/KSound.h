@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;
@@ -14,7 +15,9 @@ public:
   ~KSound();
 
   void init();
-  // Loads a WAV file as a sample; false (and a silent sound) on failure.
+  // Takes a WAV file as the sample, decoded at its first playback; false (and
+  // a silent sound) when it is missing or damaged, or later, when it cannot be
+  // decoded, one line on stderr at that first playback.
   bool loadSample(const char *sampleName, int unused, bool loop);
   // Starts a playback, unless three of this sample (one if looping) are already playing.
   void playSample();
@@ -44,6 +47,10 @@ public:
   Mix_Music *_stream;
   bool _initDone;
   bool _loop;
-  int _channel;                   // last playback's channel, -1 when none
-  int _channels[kMaxPlaybacks];   // channels this sample may be playing on
+  int _channel;                 // last playback's channel, -1 when none
+  int _channels[kMaxPlaybacks]; // channels this sample may be playing on
+  std::string _deferred;        // the file to decode at the first playback, if any
+
+private:
+  void decodeDeferred();
 };

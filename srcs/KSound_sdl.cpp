@@ -171,6 +171,7 @@ static void reportIfMissing(const char *kind, const char *name) {
 bool KSound::loadSample(const char *sampleName, int, bool loop) {
   if (_sample) Mix_FreeChunk(_sample);
   _sample = nullptr;
+  _deferred.clear();
   _channel = -1;
   for (int &channel : _channels) channel = -1;
   _loop = loop;
@@ -180,18 +181,41 @@ bool KSound::loadSample(const char *sampleName, int, bool loop) {
     return false;
   }
   if (refuseDamaged("sound", sampleName)) return false;
-  _sample = Mix_LoadWAV(sampleName);
-  if (!_sample) {
+  FILE *file = fopen(sampleName, "rb");
+  if (!file) {
     reportLoadFailure("sound", sampleName);
     return false;
   }
+  fclose(file);
+  // Decoded when first played: most effects are never heard before a game
+  // starts, and the menu need not hold them.
+  _deferred = sampleName;
   return true;
+}
+
+void KSound::decodeDeferred() {
+  const std::string name = _deferred;
+  _deferred.clear();
+  _sample = Mix_LoadWAV(name.c_str());
+  if (!_sample) {
+    reportLoadFailure("sound", name.c_str());
+    return;
+  }
+  // The mixer converts a mono effect for the stereo device in a buffer sized
+  // for the conversion's widest step, twice the stereo sound it keeps; the
+  // rest goes back before the first playback. An empty sound keeps its
+  // buffer: a reallocation to nothing would free it.
+  if (_sample->allocated && _sample->alen > 0) {
+    void *fitted = SDL_realloc(_sample->abuf, _sample->alen);
+    if (fitted) _sample->abuf = static_cast<Uint8 *>(fitted);
+  }
 }
 
 // When the limit is reached a new start is refused rather than cutting a
 // playback short: those already sounding carry the effect, and _channel says
 // none so the caller's setVolume right after touches no other playback.
 void KSound::playSample() {
+  if (!_sample && !_deferred.empty()) decodeDeferred();
   if (!_sample) return;
   const int limit = _loop ? 1 : kMaxPlaybacks;
   int playing = 0;

@@ -15,7 +15,9 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -46,6 +48,14 @@ void (*s_modeListener)(bool windowed) = nullptr;
 bool s_returnSwallowed = false;   // the Return of an Alt+Return, until it is let go
 int s_windowW = 0, s_windowH = 0; // the window's size in windowed mode, to keep
 bool s_sizeChanged = false;
+
+// A frame that is not all black has been presented. Until then there is no
+// cadence to keep: the black frames a start flips go by at once, and the
+// first picture comes up sooner.
+bool s_pictureShown = false;
+// For the start-up benchmark: the program ends the moment the first picture
+// has been presented, with nothing saved.
+bool s_exitAtFirstPicture = false;
 
 const char *const kWindowSizeFile = "windowsize.stt";
 const double kMinFramePeriodMs = 14.0;
@@ -226,6 +236,14 @@ void pace() {
   s_lastFrame = now;
 }
 
+bool showsAnything(const KGraphic *picture) {
+  const uint16_t *pixels = picture->getPixels();
+  const size_t count = static_cast<size_t>(picture->_imageWidth) * picture->_imageHeight;
+  for (size_t i = 0; i < count; i++)
+    if (pixels[i]) return true;
+  return false;
+}
+
 void writeScreenshots() {
   for (const sScreenshot &shot : s_screenshots) {
     if (shot.frame == s_frames && s_backBuffer) {
@@ -263,6 +281,9 @@ bool KWindow::createGameWindow(short width, short height, short depth, bool wind
                                const char *windowTitle) {
   KGraphic::setScreenSize(width, height, depth);
   KMiscTools::initMiscTools();
+  const char *exitAtFirstPicture = getenv("PEBBRIN_EXIT_AT_FIRST_PICTURE");
+  s_exitAtFirstPicture = exitAtFirstPicture && *exitAtFirstPicture;
+  s_pictureShown = false;
   if (!KMiscTools::isHeadless()) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -323,7 +344,11 @@ void KWindow::setTitle(const char *title) {
 void KWindow::flipBackBuffer(bool) {
   writeScreenshots();
   if (s_backBuffer) s_presenter.present(s_backBuffer->getPixels());
-  if (s_paced) pace();
+  if (!s_pictureShown && s_backBuffer && showsAnything(s_backBuffer)) {
+    if (s_exitAtFirstPicture) _exit(0);
+    s_pictureShown = true;
+  }
+  if (s_paced && s_pictureShown) pace();
   if (s_frames < INT32_MAX) s_frames++;
   if (s_frameLimit > 0 && s_frames >= s_frameLimit) terminate();
   KInput::step();

@@ -196,6 +196,9 @@ TEST_F(KitPictureLoad, HandWrittenBitmapLoadsUprightAndKeysItsBlue) {
 TEST_F(KitPictureLoad, FailuresShowOneMessageWithTheFullPath) {
   std::vector<uint8_t> truncated = handWrittenBmp(false);
   truncated.resize(40);
+  // Whole headers, and the last row short of its padding.
+  std::vector<uint8_t> rowCut = handWrittenBmp(false);
+  rowCut.resize(rowCut.size() - 2);
   const struct {
     const char *name;
     bool exists;
@@ -206,6 +209,7 @@ TEST_F(KitPictureLoad, FailuresShowOneMessageWithTheFullPath) {
       {"empty.bmp", true, {}, "file is corrupt"},
       {"text.bmp", true, {'n', 'o', 't', ' ', 'a', ' ', 'p', 'i', 'c'}, "File is corrupted"},
       {"truncated.bmp", true, truncated, "File is corrupted"},
+      {"rowcut.bmp", true, rowCut, "File is corrupted"},
       {"missing.tga", false, {}, "Could not open file"},
       {"empty.tga", true, {}, "file is 0 byte"},
   };

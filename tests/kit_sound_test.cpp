@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <malloc.h>
 #include <string>
 #include <vector>
 
@@ -28,8 +29,7 @@ void putLE(FILE *file, uint32_t value, int bytes) {
 }
 
 // A mono 16-bit PCM sine of the given length.
-void writeSineWav(const std::string &path, int seconds) {
-  const uint32_t rate = 8000;
+void writeSineWav(const std::string &path, int seconds, uint32_t rate = 8000) {
   const uint32_t dataBytes = rate * static_cast<uint32_t>(seconds) * 2;
   FILE *file = fopen(path.c_str(), "wb");
   ASSERT_NE(file, nullptr);
@@ -198,6 +198,50 @@ TEST_F(KitSound, DamagedSoundFilesAreRefusedAndNamed) {
   }
   KSound whole;
   EXPECT_TRUE(whole.loadSample(wav.c_str(), 0, false));
+}
+
+// An effect is decoded at its first playback: a file that passes the checks
+// at load but that SDL cannot decode (an encoding it does not know) is named
+// once, then, and stays silent.
+TEST_F(KitSound, UndecodableEffectIsNamedAtItsFirstPlayback) {
+  std::vector<uint8_t> bytes = readBytes(wav);
+  bytes[20] = 0x55; // the format tag: MPEG layer 3
+  const std::string path = scratch.write("mp3.wav", std::string(bytes.begin(), bytes.end()));
+  KSound sound;
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(sound.loadSample(path.c_str(), 0, false));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  testing::internal::CaptureStderr();
+  sound.playSample();
+  sound.playSample();
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_NE(said.find(path), std::string::npos) << said;
+  EXPECT_FALSE(sound.isPlaying());
+  EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+// An effect as the game's are made (mono, at the device's rate) holds its
+// stereo sound and no more once played: the mixer's conversion buffer is
+// twice that. One of no samples plays, silent, and is freed once.
+TEST_F(KitSound, PlayedEffectHoldsOnlyItsStereoSound) {
+  const struct {
+    int seconds;
+    uint32_t bytes;
+  } cases[] = {{1, 44100 * 2 * 2}, {0, 0}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.seconds);
+    const std::string path = dir + "/mono44100.wav";
+    writeSineWav(path, c.seconds, 44100);
+    KSound sound;
+    ASSERT_TRUE(sound.loadSample(path.c_str(), 0, false));
+    sound.playSample();
+    ASSERT_NE(sound._sample, nullptr);
+    EXPECT_EQ(sound._sample->alen, c.bytes);
+    if (c.bytes > 0) {
+      EXPECT_LT(malloc_usable_size(sound._sample->abuf), sound._sample->alen + 4096u);
+    }
+  }
 }
 
 TEST_F(KitSound, IsPlayingFollowsTheLastPlayback) {

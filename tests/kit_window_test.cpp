@@ -64,11 +64,20 @@ TEST(KWindowTest, HeadlessFramesScreenshotsAndFrameLimit) {
   EXPECT_TRUE(KWindow::isQuit());
 }
 
+// Black frames before the first picture go by unpaced (ten paced frames
+// would take 140 ms at least); from the first picture on, frames are paced.
 TEST(KWindowTest, PacedFramesAreAtLeast14MillisecondsApart) {
   KMiscTools::setHeadless(true);
   KWindow window;
   ASSERT_TRUE(window.createGameWindow(640, 480, 16, true, "Pebbrin"));
   KWindow::setPaced(true);
+  const auto blackStart = std::chrono::steady_clock::now();
+  for (int i = 0; i < 10; i++) KWindow::flipBackBuffer(true);
+  EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                  blackStart)
+                .count(),
+            140);
+  KGraphic::getBackBuffer()->getPixels()[640 * 479] = 1;
   KWindow::flipBackBuffer(true);
   for (int i = 0; i < 5; i++) {
     auto start = std::chrono::steady_clock::now();
@@ -170,6 +179,51 @@ TEST(KPresenterTest, ShrunkWindowShowsTheSampledRowsOnly) {
   presenter.present(pixels.data());
   EXPECT_EQ(shownAt(10, 239), 255);
   EXPECT_EQ(shownAt(10, 238), 0);
+  presenter.release();
+  SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+// Every RGB565 colour reaches the window, at twice the size, as SDL maps its
+// 8-bit expansion, and a change of one pixel, anywhere in a row, shows that
+// row again.
+TEST(KPresenterTest, EveryColourIsShownAndEveryChangedPixelToo) {
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
+  SDL_Window *window = SDL_CreateWindow("t", 0, 0, 1280, 960, 0);
+  ASSERT_NE(window, nullptr);
+  KPresenter presenter;
+  presenter.attach(window, 640, 480);
+  std::vector<uint16_t> pixels(640 * 480);
+  for (size_t i = 0; i < pixels.size(); i++) pixels[i] = static_cast<uint16_t>(i);
+  presenter.present(pixels.data());
+  SDL_Surface *surface = SDL_GetWindowSurface(window);
+  ASSERT_NE(surface, nullptr);
+  ASSERT_EQ(surface->format->BytesPerPixel, 4);
+  // The four window pixels of picture pixel (x, y), when they agree.
+  auto shown = [&](int x, int y) {
+    auto at = [&](int wx, int wy) {
+      return static_cast<const uint32_t *>(surface->pixels)[wy * surface->pitch / 4 + wx];
+    };
+    const uint32_t value = at(2 * x, 2 * y);
+    const bool same = at(2 * x + 1, 2 * y) == value && at(2 * x, 2 * y + 1) == value &&
+                      at(2 * x + 1, 2 * y + 1) == value;
+    return same ? value : ~value;
+  };
+  auto mapped = [&](uint32_t c) {
+    return SDL_MapRGB(surface->format, (c >> 11) * 255 / 31, ((c >> 5) & 63) * 255 / 63,
+                      (c & 31) * 255 / 31);
+  };
+  int wrong = 0;
+  for (uint32_t c = 0; c < 65536; c++) wrong += shown(c % 640, c / 640) != mapped(c);
+  EXPECT_EQ(wrong, 0);
+
+  for (const int x : {0, 1, 333, 638, 639}) {
+    SCOPED_TRACE(x);
+    const int y = 200 + x % 7;
+    pixels[y * 640 + x] ^= 0xFFFF;
+    presenter.present(pixels.data());
+    EXPECT_EQ(shown(x, y), mapped(pixels[y * 640 + x])) << "the row was not shown again";
+  }
   presenter.release();
   SDL_DestroyWindow(window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);

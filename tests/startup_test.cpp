@@ -4,6 +4,7 @@
 #include "scratch_dir.h"
 #include "sounds.h"
 
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -44,12 +45,19 @@ TEST(SoundSetTest, EveryGeneratedEffectAndTuneLoads) {
   KMiscTools::setDataFolder(data.c_str());
   LoadSounds();
   ASSERT_TRUE(KSound::isDeviceOpen());
-  for (KSound **sound : soundSet) EXPECT_NE((*sound)->_sample, nullptr);
-  for (const char *tune : {"intro", "decompte", "jungle", "spacemain", "incamain", "circusmain",
-                           "icemain"}) {
+  for (KSound **sound : soundSet) {
+    EXPECT_EQ((*sound)->_sample, nullptr) << "effects are decoded when first played";
+    (*sound)->playSample();
+    EXPECT_TRUE((*sound)->isPlaying());
+  }
+  for (const char *tune :
+       {"intro", "decompte", "jungle", "spacemain", "incamain", "circusmain", "icemain"}) {
     playTune(("data\\musiques\\" + std::string(tune) + ".wav").c_str());
     EXPECT_NE(snd_Music->_stream, nullptr) << tune;
   }
+  // Every sound is a WAV file, which the mixer reads itself: none of the
+  // decoder libraries it links (MIDI with its sound fonts, Ogg, MP3...) is started.
+  EXPECT_EQ(Mix_Init(0), 0);
   FreeSounds();
 }
 

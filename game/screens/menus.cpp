@@ -148,20 +148,40 @@ void runMainMenu(sMenuSlide *slide) {
   m.doNothingTimer = 0;
 }
 
+// The table's pictures are held only while it shows.
+void loadHighScoreTable() {
+  surf_highscores = loadDataPicture("data\\interface\\hiscore.bmp");
+  fillHighScoreLetters(s_highFontsTable);
+  text_highscoresFont =
+      new KText(KMiscTools::makeFilePath("data\\interface\\alphab.bmp"), s_highFontsTable);
+  text_highscoresNum =
+      new KText(KMiscTools::makeFilePath("data\\interface\\hiscorenum.bmp"), highScoreDigits);
+}
+
+void freeHighScoreTable() {
+  freeDataPicture(&surf_highscores);
+  freeText(&text_highscoresFont);
+  freeText(&text_highscoresNum);
+}
+
+void leaveHighScores() {
+  sMenuModuleState &m = menuModuleState;
+  m.currentSection = MENU_SECTION_MAIN;
+  m.doNothingTimer = 0;
+  freeHighScoreTable();
+}
+
 void runHighScores() {
   sMenuModuleState &m = menuModuleState;
+  if (!surf_highscores) loadHighScoreTable();
   if (displayHighScores(surf_highscores, text_highscoresFont, text_highscoresNum)) {
-    m.currentSection = MENU_SECTION_MAIN;
-    m.doNothingTimer = 0;
+    leaveHighScores();
     // Space leaves the table only: held on into the main menu, it would
     // choose the lit entry, and quit the program if that is Quit.
     KInput::waitForKeyRelease(K_VK_SPACE);
   }
   m.doNothingTimer++;
-  if (m.doNothingTimer > kIdleUntilMainMenu) {
-    m.currentSection = MENU_SECTION_MAIN;
-    m.doNothingTimer = 0;
-  }
+  if (m.doNothingTimer > kIdleUntilMainMenu) leaveHighScores();
 }
 
 void runSection(sMenuSlide *slide) {
@@ -181,6 +201,16 @@ void runSection(sMenuSlide *slide) {
   }
 }
 
+// The animation and the entries show once the halves are in: loaded then,
+// they keep nothing from the menu's first frame.
+void loadWhatShowsWhenIn() {
+  if (surf_Anim) return;
+  surf_play[0] = loadDataPicture("data\\intro\\IntroPlay.bmp");
+  surf_play[1] = loadDataPicture("data\\intro\\IntroOption.bmp");
+  surf_play[2] = loadDataPicture("data\\intro\\IntroQuit.bmp");
+  surf_Anim = loadDataPicture("data\\intro\\introanim.bmp");
+}
+
 void clearAndShow() {
   KGraphic::setWorldView(0, 0, 0, 0, true);
   KWindow::flipBackBuffer(true);
@@ -190,18 +220,8 @@ void clearAndShow() {
 
 bool loadMenu() {
   freeMenu();
-  surf_play[0] = loadDataPicture("data\\intro\\IntroPlay.bmp");
-  surf_play[1] = loadDataPicture("data\\intro\\IntroOption.bmp");
-  surf_play[2] = loadDataPicture("data\\intro\\IntroQuit.bmp");
   surf_leftPanel = loadDataPicture("data\\intro\\IntroGauche.bmp");
   surf_rightPanel = loadDataPicture("data\\intro\\IntroDroite.bmp");
-  surf_Anim = loadDataPicture("data\\intro\\introanim.bmp");
-  surf_highscores = loadDataPicture("data\\interface\\hiscore.bmp");
-  fillHighScoreLetters(s_highFontsTable);
-  text_highscoresFont =
-      new KText(KMiscTools::makeFilePath("data\\interface\\alphab.bmp"), s_highFontsTable);
-  text_highscoresNum =
-      new KText(KMiscTools::makeFilePath("data\\interface\\hiscorenum.bmp"), highScoreDigits);
   playTune("data\\musiques\\intro.wav");
   return true;
 }
@@ -221,6 +241,7 @@ void doMenu() {
     slideHalves(&slide);
     // No section answers a key before the halves are in.
     if (slide.pcent >= 100) {
+      loadWhatShowsWhenIn();
       animate(&slide);
       runSection(&slide);
     }
@@ -261,8 +282,6 @@ int freeMenu() {
   freeDataPicture(&surf_rightPanel);
   freeDataPicture(&surf_Anim);
   for (KGraphic *&entry : surf_play) freeDataPicture(&entry);
-  freeDataPicture(&surf_highscores);
-  freeText(&text_highscoresFont);
-  freeText(&text_highscoresNum);
+  freeHighScoreTable();
   return 0;
 }

@@ -31,7 +31,8 @@ extern sMenuModuleState menuModuleState;
 // Back to the state of a program just started.
 void resetMenuModuleState();
 
-// Loads the menu's pictures and fonts, and starts the intro tune.
+// Loads the menu's two halves and starts the intro tune; the animation, the
+// entries and the high-score table load when they first show.
 bool loadMenu();
 // One frame of the main-menu section; 1 when Play was chosen.
 int32_t DisplayMenus();
