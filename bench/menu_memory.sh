@@ -14,19 +14,7 @@ set -euo pipefail
 game=${1:-build/release/pebbrin}
 runs=${2:-5}
 frames=150
-saves=$(mktemp -d)
-ready=$(mktemp -u)
-xvfb=
-cleanup() {
-  if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; fi
-  rm -rf "$saves" "$ready"
-}
-trap cleanup EXIT
-
-mkfifo "$ready"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$ready" 2>/dev/null &
-xvfb=$!
-read -r display <"$ready"
+. "$(dirname "$0")/xvfb.sh"
 
 # The peak of one run, in kB.
 peak() {
