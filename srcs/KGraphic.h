@@ -58,6 +58,11 @@ public:
   // and leave the picture without pixels. Always answers true.
   bool loadPicture(const char *filename, bool unused1, bool unused2, int32_t lowColor,
                    int32_t hiColor);
+  // The same for the columns [left, left + width) of the file only (cut to
+  // its width), as one frame of a strip: a plain 24-bit bitmap reads just
+  // those bytes. False when no pixels were read.
+  bool loadPictureColumns(const char *filename, int32_t left, int32_t width, int32_t lowColor,
+                          int32_t hiColor);
 
   // Writes the picture as a PNG file; false when it cannot.
   bool savePNG(const char *filename) const;
@@ -85,8 +90,9 @@ private:
   // keyed skips the pixels in this picture's transparent range.
   void copyTo(KGraphic *dest, int64_t x1, int64_t y1, int64_t x2, int64_t y2, int64_t dx,
               int64_t dy, bool keyed) const;
-  // Decodes a bitmap file into the pixels, or shows why it cannot.
-  void decodeBMP(const char *filename);
+  // Decodes the columns [left, left + columns) of a bitmap file (all of them
+  // for columns -1) into the pixels, or shows why it cannot.
+  void decodeBMP(const char *filename, int32_t left, int32_t columns);
 
   uint16_t *_pixels; // _imageWidth x _imageHeight, row by row; null: no surface
   // The size _pixels was made with, which copies are cut to whatever the

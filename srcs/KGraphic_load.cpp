@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -117,30 +118,39 @@ bool isPlainBitmap(const uint8_t *h, int size, sPlainBitmap *bitmap) {
 }
 
 // Reads the rows a row at a time straight into RGB565 (dropping the low bits,
-// as SDL's conversion does), top row first; false when the file ends early.
-// Only a row's worth of file is held beside the picture's own pixels.
-bool readPlainRows(SDL_RWops *rw, const sPlainBitmap &bitmap, uint16_t *pixels) {
+// as SDL's conversion does), top row first, columns [left, left + width) of
+// each; false when the file ends early. Only a row's worth of file is held
+// beside the picture's own pixels.
+bool readPlainRows(SDL_RWops *rw, const sPlainBitmap &bitmap, int32_t left, int32_t width,
+                   uint16_t *pixels) {
   const size_t stride = (static_cast<size_t>(bitmap.width) * 3 + 3) & ~static_cast<size_t>(3);
-  std::vector<uint8_t> row(stride);
-  if (SDL_RWseek(rw, bitmap.offset, RW_SEEK_SET) < 0) return false;
+  // A whole row with its padding, so that a file cut anywhere in it is
+  // refused; a frame of a strip reads only its own bytes.
+  const bool whole = left == 0 && width == bitmap.width;
+  const size_t bytes = whole ? stride : static_cast<size_t>(width) * 3;
+  std::vector<uint8_t> row(bytes);
   for (int32_t i = 0; i < bitmap.rows; i++) {
-    if (SDL_RWread(rw, row.data(), 1, stride) != stride) return false;
+    const Sint64 at = bitmap.offset + static_cast<Sint64>(i) * stride + left * 3;
+    if (SDL_RWseek(rw, at, RW_SEEK_SET) < 0 || SDL_RWread(rw, row.data(), 1, bytes) != bytes)
+      return false;
     const int32_t y = bitmap.topDown ? i : bitmap.rows - 1 - i;
-    uint16_t *out = pixels + static_cast<size_t>(y) * bitmap.width;
+    uint16_t *out = pixels + static_cast<size_t>(y) * width;
     const uint8_t *bgr = row.data();
-    for (int32_t x = 0; x < bitmap.width; x++, bgr += 3)
+    for (int32_t x = 0; x < width; x++, bgr += 3)
       out[x] = static_cast<uint16_t>((bgr[2] >> 3) << 11 | (bgr[1] >> 2) << 5 | bgr[0] >> 3);
   }
   return true;
 }
 
-// Any other bitmap, decoded by SDL and converted straight into the pixels: a
-// plain copy, as a conversion is, whatever alpha the file has.
-bool convertInto(SDL_Surface *picture, uint16_t *pixels) {
-  SDL_Surface *target = SDL_CreateRGBSurfaceWithFormatFrom(pixels, picture->w, picture->h, 16,
-                                                           picture->w * 2, SDL_PIXELFORMAT_RGB565);
+// Any other bitmap, decoded by SDL and its columns [left, left + width)
+// converted straight into the pixels: a plain copy, as a conversion is,
+// whatever alpha the file has.
+bool convertInto(SDL_Surface *picture, int32_t left, int32_t width, uint16_t *pixels) {
+  SDL_Surface *target = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, picture->h, 16,
+                                                           width * 2, SDL_PIXELFORMAT_RGB565);
   SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_NONE);
-  const bool done = target && SDL_BlitSurface(picture, nullptr, target, nullptr) == 0;
+  SDL_Rect columns = {left, 0, width, picture->h};
+  const bool done = target && SDL_BlitSurface(picture, &columns, target, nullptr) == 0;
   SDL_FreeSurface(target);
   return done;
 }
@@ -154,14 +164,25 @@ bool KGraphic::loadPicture(const char *filename, bool, bool, int32_t lowColor, i
   if (strstr(filename, ".tga"))
     delete[] readTGA(filename);
   else
-    decodeBMP(filename);
+    decodeBMP(filename, 0, -1);
   _lowColorValue = lowColor;
   _highColorValue = hiColor;
   return true;
 }
 
+bool KGraphic::loadPictureColumns(const char *filename, int32_t left, int32_t width,
+                                  int32_t lowColor, int32_t hiColor) {
+  snprintf(_filename, sizeof _filename, "%s", filename);
+  freeTexture();
+  _lowColorValue = lowColor;
+  _highColorValue = hiColor;
+  if (left < 0 || width <= 0) return false;
+  decodeBMP(filename, left, width);
+  return hasSurface();
+}
+
 // The file is read as it is decoded, never held whole beside its pixels.
-void KGraphic::decodeBMP(const char *filename) {
+void KGraphic::decodeBMP(const char *filename, int32_t left, int32_t columns) {
   SDL_RWops *rw = openPicture(filename);
   if (!rw) return;
   uint8_t header[kHeaderBytes];
@@ -183,14 +204,23 @@ void KGraphic::decodeBMP(const char *filename) {
     KMiscTools::messageBox("File is corrupted", filename);
     return;
   }
-  const int32_t width = isPlain ? plain.width : picture->w;
+  const int32_t fileWidth = isPlain ? plain.width : picture->w;
   const int32_t height = isPlain ? plain.rows : picture->h;
+  // The columns asked for, cut to the file's.
+  const int32_t width = columns < 0 ? fileWidth : std::min(columns, fileWidth - left);
+  if (width <= 0) {
+    SDL_FreeSurface(picture);
+    SDL_RWclose(rw);
+    KMiscTools::messageBox("File is too narrow", filename);
+    return;
+  }
   fimageWidth = static_cast<float>(width);
   fimageHeight = static_cast<float>(height);
   _imageDepth = 16;
   if (!createDxSurface(width, height, 16)) {
     KMiscTools::messageBox("Could not create surface", "directx error");
-  } else if (!(isPlain ? readPlainRows(rw, plain, _pixels) : convertInto(picture, _pixels))) {
+  } else if (!(isPlain ? readPlainRows(rw, plain, left, width, _pixels)
+                       : convertInto(picture, left, width, _pixels))) {
     freeTexture();
     KMiscTools::messageBox("File is corrupted", filename);
   }

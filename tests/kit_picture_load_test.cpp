@@ -193,6 +193,37 @@ TEST_F(KitPictureLoad, HandWrittenBitmapLoadsUprightAndKeysItsBlue) {
   }
 }
 
+// One frame of a strip: the columns asked for, cut to the file's width, from
+// a plain bitmap read in place and from one SDL decodes; past the right edge
+// nothing, said once.
+TEST_F(KitPictureLoad, ColumnsOfAStripLoadAsTheirOwnPicture) {
+  writeFile(dir + "plain.bmp", handWrittenBmp(false));
+  writeSdlBmp(dir + "sdl32.bmp", SDL_PIXELFORMAT_ARGB8888);
+  const struct {
+    int32_t left, width, expectWidth;
+  } cases[] = {{0, 3, 3}, {1, 2, 2}, {2, 5, 1}};
+  for (const char *file : {"plain.bmp", "sdl32.bmp"}) {
+    for (const auto &c : cases) {
+      SCOPED_TRACE(std::string(file) + " from " + std::to_string(c.left));
+      KGraphic pic;
+      testing::internal::CaptureStderr();
+      EXPECT_TRUE(pic.loadPictureColumns((dir + file).c_str(), c.left, c.width, 31, 31));
+      EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+      ASSERT_EQ(pic._imageWidth, c.expectWidth);
+      ASSERT_EQ(pic._imageHeight, 2);
+      for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < c.expectWidth; ++x)
+          EXPECT_EQ(pic.getPixels()[y * c.expectWidth + x], kPicture[y][c.left + x].rgb565);
+    }
+    KGraphic past;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(past.loadPictureColumns((dir + file).c_str(), 3, 2, 31, 31));
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find(file), std::string::npos) << said;
+    EXPECT_FALSE(past.hasSurface());
+  }
+}
+
 TEST_F(KitPictureLoad, FailuresShowOneMessageWithTheFullPath) {
   std::vector<uint8_t> truncated = handWrittenBmp(false);
   truncated.resize(40);

@@ -35,9 +35,13 @@ const int32_t kEntryY[3] = {176, 245, 314};
 const int32_t kIdleUntilHighScores = 800;
 const int32_t kIdleUntilMainMenu = 1200;
 
-// The animation strip: 19 frames of 202 pixels, each shown for 4 frames.
+// The animation strip: 19 frames of 201 pixels at a pitch of 202, each shown
+// for 4 frames. Only the frame shown is held, read from the strip's file as
+// it comes up: the whole strip would be 1.5 MB kept for one frame's 80 KB.
+const char *const kAnimFile = "data\\intro\\introanim.bmp";
 const int32_t kAnimFrames = 19;
 const int32_t kAnimFrameWidth = 202;
+const int32_t kAnimShownWidth = 201;
 const int32_t kAnimHold = 3;
 const int32_t kAnimX = 425;
 const int32_t kAnimY = 115;
@@ -57,8 +61,10 @@ KFont s_highFontsTable[56];
 struct sMenuSlide {
   float pcent;       // how far the halves are in, 0 to 100
   float speed;       // what pcent gains per frame
-  int32_t animX;     // the animation frame shown
-  int32_t animTimer; // frames the animation frame has been shown
+  int32_t animX;      // the animation frame shown
+  int32_t animTimer;  // frames the animation frame has been shown
+  int32_t animLoaded; // the frame surf_Anim holds, -1 for none
+  bool animMissing;   // the strip could not be read: it is named once, not every frame
 };
 
 void startSlide(sMenuSlide *slide) {
@@ -66,6 +72,8 @@ void startSlide(sMenuSlide *slide) {
   slide->speed = 1.0f;
   slide->animX = 0;
   slide->animTimer = 0;
+  slide->animLoaded = -1;
+  slide->animMissing = false;
 }
 
 void freeText(KText **text) {
@@ -104,8 +112,13 @@ void slideHalves(sMenuSlide *slide) {
 }
 
 void animate(sMenuSlide *slide) {
-  const int32_t left = kAnimFrameWidth * slide->animX;
-  surf_Anim->blitRect(left, 0, left + kAnimFrameWidth - 1, surf_Anim->_imageHeight, kAnimX, kAnimY);
+  if (slide->animLoaded != slide->animX && !slide->animMissing) {
+    slide->animMissing = !surf_Anim->loadPictureColumns(KMiscTools::makeFilePath(kAnimFile),
+                                                        kAnimFrameWidth * slide->animX,
+                                                        kAnimShownWidth, 31, 31);
+    slide->animLoaded = slide->animX;
+  }
+  surf_Anim->blitRect(0, 0, kAnimShownWidth, surf_Anim->_imageHeight, kAnimX, kAnimY);
   slide->animTimer++;
   if (slide->animTimer > kAnimHold) {
     slide->animX++;
@@ -208,7 +221,7 @@ void loadWhatShowsWhenIn() {
   surf_play[0] = loadDataPicture("data\\intro\\IntroPlay.bmp");
   surf_play[1] = loadDataPicture("data\\intro\\IntroOption.bmp");
   surf_play[2] = loadDataPicture("data\\intro\\IntroQuit.bmp");
-  surf_Anim = loadDataPicture("data\\intro\\introanim.bmp");
+  surf_Anim = new KGraphic;
 }
 
 void clearAndShow() {
