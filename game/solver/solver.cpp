@@ -63,9 +63,7 @@ const char *goalName(ESolveGoal goal) {
 bool isBlastComing() {
   for (const sExplo &e : cmiscObjects->explo)
     if (e.alive) return true;
-  for (int32_t i = 0; i < levelPtr->_blocTotal; i++)
-    if (levelPtr->superBlocsPtr[i].type == BLOC_BOMB) return true;
-  return false;
+  return isBombLit();
 }
 
 // The monsters or the lava of a level taken away before its first frame.

@@ -130,10 +130,7 @@ int32_t walkTo(const sTarget &target, bool *throughWall) {
 }
 
 bool hasBombToLay() {
-  if (bestiole->getbombCount() > 0) return true;
-  for (int32_t i = 0; i < levelPtr->_blocTotal; i++)
-    if (levelPtr->superBlocsPtr[i].type == BLOC_BOMB) return true;
-  return false;
+  return bestiole->getbombCount() > 0 || isBombLit();
 }
 
 // The puzzle's plates without their rock, and how far the nearest rocks are
@@ -161,6 +158,12 @@ int32_t barePlates(int32_t *rockDistance) {
 }
 
 } // namespace
+
+bool isBombLit() {
+  for (int32_t i = 0; i < levelPtr->_blocTotal; i++)
+    if (levelPtr->superBlocsPtr[i].type == BLOC_BOMB) return true;
+  return false;
+}
 
 bool isBlastUseful(int32_t x, int32_t y) {
   for (int32_t cy = y - 1; cy <= y + 1; cy++)

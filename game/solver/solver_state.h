@@ -32,6 +32,9 @@ size_t packedBytes(const sPackedSnapshot &packed);
 // needed the earth dug just so.
 uint64_t searchHash(bool exact);
 
+// A lit bomb burns somewhere on the grid.
+bool isBombLit();
+
 // A bomb laid on the cell would blast a rock, a breakable wall or a
 // monster near it: the only bombs worth trying.
 bool isBlastUseful(int32_t x, int32_t y);
