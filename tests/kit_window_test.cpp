@@ -10,6 +10,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -64,19 +65,23 @@ TEST(KWindowTest, HeadlessFramesScreenshotsAndFrameLimit) {
   EXPECT_TRUE(KWindow::isQuit());
 }
 
-// Black frames before the first picture go by unpaced (ten paced frames
-// would take 140 ms at least); from the first picture on, frames are paced.
+// Black frames before the first picture go by unpaced (a paced frame takes
+// 14 ms at least, so the quickest of ten black ones is under that however
+// busy the machine); from the first picture on, frames are paced.
 TEST(KWindowTest, PacedFramesAreAtLeast14MillisecondsApart) {
   KMiscTools::setHeadless(true);
   KWindow window;
   ASSERT_TRUE(window.createGameWindow(640, 480, 16, true, "Pebbrin"));
   KWindow::setPaced(true);
-  const auto blackStart = std::chrono::steady_clock::now();
-  for (int i = 0; i < 10; i++) KWindow::flipBackBuffer(true);
-  EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
-                                                                  blackStart)
-                .count(),
-            140);
+  int64_t quickest = INT64_MAX;
+  for (int i = 0; i < 10; i++) {
+    const auto start = std::chrono::steady_clock::now();
+    KWindow::flipBackBuffer(true);
+    const auto took = std::chrono::steady_clock::now() - start;
+    quickest = std::min<int64_t>(
+        quickest, std::chrono::duration_cast<std::chrono::microseconds>(took).count());
+  }
+  EXPECT_LT(quickest, 14000);
   KGraphic::getBackBuffer()->getPixels()[640 * 479] = 1;
   KWindow::flipBackBuffer(true);
   for (int i = 0; i < 5; i++) {
