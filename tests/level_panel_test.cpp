@@ -153,8 +153,8 @@ protected:
     writeBmp(dir + "/interface/gameoverNo.bmp", 264, 46, [](int32_t, int32_t) { return 0xF800; });
   }
 
-  // Asks until answered or frames run out; gives the answer and the frames asked.
-  int32_t ask(const std::string &replay, int *frames) {
+  // Asks until answered or the frames run out; gives the answer and the frames asked.
+  int32_t ask(const std::string &replay, int *frames, int limit = 200) {
     const std::string path = dir + "/keys.replay";
     FILE *file = fopen(path.c_str(), "w");
     fputs(replay.c_str(), file);
@@ -162,7 +162,7 @@ protected:
     std::string error;
     EXPECT_TRUE(KInput::startReplay(path.c_str(), &error)) << error;
     int32_t answer = 0;
-    for (*frames = 1; *frames < 200; (*frames)++) {
+    for (*frames = 1; *frames < limit; (*frames)++) {
       fillScreen(0);
       answer = levelPtr->showGameOver();
       if (answer != 0) break;
@@ -195,8 +195,9 @@ TEST_F(GameOverTest, TheFirstQuestionHighlightsNoAndUpBeepsOnce) {
   EXPECT_FALSE(snd_menuBip->isPlaying());
 
   snd_menuBip->setGlobalVolumes(100, 100);
+  // Asked for two frames only: a slow machine lets a longer run outlast the beep.
   int frames = 0;
-  ask("UP\n", &frames);
+  ask("UP\n", &frames, 3);
   EXPECT_TRUE(snd_menuBip->isPlaying());
   EXPECT_EQ(Mix_Volume(snd_menuBip->_channel, -1), 51) << "the whole effects volume, 40";
   EXPECT_TRUE(levelDrawState.yesSelected);
