@@ -37,8 +37,8 @@ void startRoundTrip(const std::string &line) {
     return;
   }
   std::string nameBack, valueBack;
-  if (!KReplay::parseStartLine(KReplay::formatStartLine(name, value).c_str(), &nameBack,
-                               &valueBack, &what) ||
+  if (!KReplay::parseStartLine(KReplay::formatStartLine(name, value).c_str(), &nameBack, &valueBack,
+                               &what) ||
       nameBack != name || valueBack != value)
     abort();
   int32_t count = 1;

@@ -134,8 +134,8 @@ TEST(RecordingTest, StartLinesAreReadOrRefusedWithTheirLine) {
   std::string error;
   EXPECT_FALSE(KReplay::readStartLines(dir.write("a", "#! level\n").c_str(), &lines, &error));
   EXPECT_NE(error.find(":1: "), std::string::npos) << error;
-  ASSERT_TRUE(KReplay::readStartLines(dir.write("b", "# x\nRIGHT\n#! level 4\n").c_str(), &lines,
-                                      &error));
+  ASSERT_TRUE(
+      KReplay::readStartLines(dir.write("b", "# x\nRIGHT\n#! level 4\n").c_str(), &lines, &error));
   EXPECT_TRUE(lines.empty());
 }
 
