@@ -133,6 +133,12 @@ TEST_F(WatchTest, AWatchNobodyTakesOverKeepsNothing) {
   endWatch(&watch, &run);
   EXPECT_TRUE(saves.read(kLastRecording).empty());
 
+  // Watched from the level selection, fast-forwarded, and left: nothing kept.
+  const std::string selection = "80* -\nRETURN\n40* -\nW\n20* -\n150* TAB\nESCAPE\n30* -\n";
+  runAlone("--save-dir " + empty.path + " --replay " + keys.write("watch.replay", selection));
+  EXPECT_TRUE(empty.read(kLastRecording).empty()) << "fast-forward is no take-over";
+  EXPECT_FALSE(empty.read("preferences.raw").empty()) << "the game ran to its end";
+
   // A level without a secret level has nothing to watch behind it.
   EXPECT_FALSE(levelOfTypeExists(1, 'S'));
   EXPECT_FALSE(beginWatch(&watch, &run, 1, 'S', true));

@@ -16,7 +16,7 @@
 namespace {
 
 bool isTakeOverKeyHeld() {
-  const EKeyboardLayout keys[] = {K_VK_LEFT,      K_VK_RIGHT,    K_VK_UP,   K_VK_DOWN,
+  const EKeyboardLayout keys[] = {K_VK_LEFT,      K_VK_RIGHT,     K_VK_UP,   K_VK_DOWN,
                                   K_VK_L_CONTROL, K_VK_R_CONTROL, K_VK_SPACE};
   for (EKeyboardLayout key : keys)
     if (KInput::isPressed(key)) return true;
@@ -114,7 +114,10 @@ bool watchLevel(int32_t level, char type) {
   bool goesOn = true;
   while (goesOn) {
     const int32_t frames = !watch.takenOver && KInput::isPressed(K_VK_TAB) ? kFastForwardFrames : 1;
+    // The player's keys of this step, which each frame played replaces with the solution's.
+    const KKeySet player = KInput::getHeldKeys();
     for (int32_t i = 0; i < frames && goesOn; i++) {
+      KInput::setHeldKeys(player);
       goesOn = watchFrame(&watch, &run);
       if (watch.takenOver) break;
     }

@@ -31,6 +31,8 @@ bool loadSolutionSteps(int32_t level, char type, std::vector<KKeySet> *steps);
 bool beginWatch(sWatch *watch, sGameRun *run, int32_t level, char type, bool stopAfterLevel);
 // One frame: the solution's keys (Escape and P still the player's), or the
 // player's own from the frame he takes over; false when the game has ended.
+// The keys held when it is called are the player's: it replaces them with
+// the solution's, so a loop playing several frames a step puts them back.
 bool watchFrame(sWatch *watch, sGameRun *run);
 // Ends the game and puts the recording back to the player's keys.
 void endWatch(sWatch *watch, sGameRun *run);
