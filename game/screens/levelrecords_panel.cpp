@@ -13,7 +13,8 @@
 namespace {
 
 // The miniature's square is (38, 113)-(338, 413).
-const int32_t kBoardX = 38, kBoardY = 413 - 56, kBoardWidth = 300, kBoardHeight = 56;
+// The records' board (300 x 56) lies along its bottom.
+const int32_t kBoardX = 38, kBoardY = 413 - 56;
 const int32_t kColumnWidth = 100, kNumberY = kBoardY + 31;
 const int32_t kMarkSize = 44, kMarkX = 338 - kMarkSize + 10, kMarkY = 113 - 14;
 const int32_t kTagWidth = 150, kTagHeight = 26, kTagX = 44, kTagY = 119;
