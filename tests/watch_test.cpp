@@ -5,7 +5,6 @@
 #include "KGraphic.h"
 #include "KInput.h"
 #include "KSaveFile.h"
-#include "gamestate.h"
 #include "recording.h"
 #include "scratch_dir.h"
 #include "solution_fixture.h"
@@ -81,7 +80,6 @@ TEST_F(WatchTest, TakingOverGoesOnFromThatVeryFrameAsThePlayersGame) {
         keys.write("keyboard.replay", KReplay::formatSteps(keyboard)).c_str(), &error))
         << error;
 
-    resetModuleStates();
     sWatch watch;
     sGameRun run;
     ASSERT_TRUE(beginWatch(&watch, &run, s.level, s.type, true)) << name;
@@ -110,7 +108,6 @@ TEST_F(WatchTest, AWatchNobodyTakesOverKeepsNothing) {
   if (!startWithGameData()) GTEST_SKIP() << "the level data is not generated";
   const sSolution s = solutionOf("L014");
   ASSERT_GT(s.level, 0);
-  resetModuleStates();
   sWatch watch;
   sGameRun run;
   ASSERT_TRUE(beginWatch(&watch, &run, s.level, s.type, true));

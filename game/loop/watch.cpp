@@ -1,9 +1,11 @@
 // Watching a solution and taking it over.
 #include "watch.h"
 
+#include "CLevel.h"
 #include "KInput.h"
 #include "KMiscTools.h"
 #include "KWindow.h"
+#include "gamestate.h"
 #include "main.h"
 #include "recording.h"
 #include "watchbanner.h"
@@ -80,6 +82,11 @@ bool beginWatch(sWatch *watch, sGameRun *run, int32_t level, char type, bool sto
   settings.recorded = true;
   keepRecording(false);
   feedRecordingByFrames(true);
+  // A solution is played from a program just started, in normal mode, as
+  // it was made: the player's hard mode comes back when the watch ends.
+  watch->hardMode = isHardMode;
+  resetModuleStates();
+  isHardMode = false;
   beginGame(run, settings);
   return true;
 }
@@ -100,8 +107,9 @@ bool watchFrame(sWatch *watch, sGameRun *run) {
   return playFrame(run);
 }
 
-void endWatch(sWatch *, sGameRun *run) {
+void endWatch(sWatch *watch, sGameRun *run) {
   endGame(run);
+  isHardMode = isHardMode || watch->hardMode;
   keepRecording(true);
   feedRecordingByFrames(false);
 }

@@ -20,13 +20,15 @@ struct sWatch {
   size_t next = 0;            // the step the next frame plays
   bool takenOver = false;
   bool stopAfterLevel = false; // after a take-over too
+  bool hardMode = false;       // the player's, put back at the end
 };
 
 // The normal level's secret ('S') or puzzle ('E') level, or the level itself ('L'), exists.
 bool levelOfTypeExists(int32_t level, char type);
 // Reads the solution of a level; false when it has none.
 bool loadSolutionSteps(int32_t level, char type, std::vector<KKeySet> *steps);
-// Starts watching the level. With stopAfterLevel the game stops when the level
+// Starts watching the level, from the state of a program just started and in
+// normal mode, as its solution was made. With stopAfterLevel the game stops when the level
 // is left even after a take-over; else the player's game goes on past it.
 bool beginWatch(sWatch *watch, sGameRun *run, int32_t level, char type, bool stopAfterLevel);
 // One frame: the solution's keys (Escape and P still the player's), or the
