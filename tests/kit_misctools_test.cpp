@@ -20,8 +20,7 @@ namespace {
 
 class KMiscToolsTest : public ::testing::Test {
 protected:
-  void SetUp() override {
-  }
+  void SetUp() override {}
   void TearDown() override {
     KMiscTools::setDataFolder("");
     KMiscTools::setHeadless(false);

@@ -1,6 +1,7 @@
 // Every level is recorded with the state it starts from: a level reached
 // through the exit of another, deep in a game, plays back alone from an empty
 // save folder to the very same end.
+#include "KGraphic.h"
 #include "KInput.h"
 #include "KReplay.h"
 #include "KSaveFile.h"
@@ -46,6 +47,8 @@ TEST(RecordingTest, ALevelReachedInAGamePlaysBackAloneToTheSameEnd) {
   ASSERT_FALSE(first.steps.empty());
   ScratchDir saves, empty, keys;
   KSaveFile::setSaveFolder(saves.path.c_str());
+  // Frames without drawing are the same game, and faster.
+  KGraphic::setDrawing(false);
   // The first level solved, its tally passed, then a while of the second
   // level with moves, bombs and meditation before Escape: the second level
   // starts with a score, an advanced generator and a clock mid-count.
@@ -91,6 +94,8 @@ TEST(RecordingTest, ALevelReachedInAGamePlaysBackAloneToTheSameEnd) {
   while (playFrame(&run)) KWindow::flipBackBuffer(true);
   EXPECT_EQ(gameState(run), ended);
   endGame(&run);
+  KReplay::unload();
+  KGraphic::setDrawing(true);
   KSaveFile::setSaveFolder("");
 }
 

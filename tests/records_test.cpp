@@ -1,6 +1,7 @@
 // The personal records in "records.raw": the best of every value kept across
 // runs, only for levels finished in games played straight, and a damaged file
 // ignored with one line on stderr.
+#include "KGraphic.h"
 #include "KSaveFile.h"
 #include "gamestate.h"
 #include "recording.h"
@@ -34,6 +35,7 @@ protected:
     resetModuleStates();
     feedRecordingByFrames(true);
     sGameRun run;
+    KGraphic::setDrawing(false);
     beginGame(&run, settings);
     run.assisted = assisted;
     for (const KKeySet &keys : s.steps) {
@@ -42,6 +44,7 @@ protected:
       if (!playFrame(&run)) break;
     }
     endGame(&run);
+    KGraphic::setDrawing(true);
     feedRecordingByFrames(false);
     return run;
   }

@@ -24,14 +24,15 @@ bool takesOver(const KKeySet &keys) {
   return false;
 }
 
-// The solution's own state after its first frames.
-std::string stateAfter(const sSolution &s, size_t frames) {
+// The solution's own state after its first frames, and at its end.
+void straightStates(const sSolution &s, size_t frames, std::string *at, std::string *end) {
   sGameRun run;
   beginSolutionGame(s, &run);
   playSteps(s, &run, 0, frames);
-  const std::string state = gameState(run);
+  *at = gameState(run);
+  playSteps(s, &run, frames, s.steps.size());
+  *end = gameState(run);
   endGame(&run);
-  return state;
 }
 
 std::string runAlone(const std::string &arguments) {
@@ -53,6 +54,7 @@ protected:
     KGraphic::setDrawing(false);
   }
   void TearDown() override {
+    KReplay::unload();
     KGraphic::setDrawing(true);
     KSaveFile::setSaveFolder("");
   }
@@ -67,8 +69,8 @@ TEST_F(WatchTest, TakingOverGoesOnFromThatVeryFrameAsThePlayersGame) {
     size_t at = s.steps.size() / 2;
     while (at < s.steps.size() && !takesOver(s.steps[at])) at++;
     ASSERT_LT(at, s.steps.size()) << name;
-    const std::string straightAt = stateAfter(s, at);
-    const std::string straightEnd = stateAfter(s, s.steps.size());
+    std::string straightAt, straightEnd;
+    straightStates(s, at, &straightAt, &straightEnd);
 
     // The keyboard, as the loop reads it at every step: nothing held while
     // watching, then the rest of the solution played by the player.
