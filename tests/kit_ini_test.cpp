@@ -16,6 +16,7 @@ namespace {
 
 class KIniReaderTest : public ::testing::Test {
 protected:
+
   std::string writeFile(const std::string &name, const std::string &bytes) {
     std::string path = dir + "/" + name;
     FILE *file = fopen(path.c_str(), "wb");

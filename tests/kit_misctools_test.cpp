@@ -20,7 +20,8 @@ namespace {
 
 class KMiscToolsTest : public ::testing::Test {
 protected:
-  void SetUp() override {}
+  void SetUp() override {
+  }
   void TearDown() override {
     KMiscTools::setDataFolder("");
     KMiscTools::setHeadless(false);

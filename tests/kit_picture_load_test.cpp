@@ -3,8 +3,8 @@
 #include "KGraphic.h"
 #include "KMiscTools.h"
 
-#include "scratch_dir.h"
 #include <SDL.h>
+#include "scratch_dir.h"
 
 #include <gtest/gtest.h>
 #include <png.h>
@@ -199,7 +199,9 @@ TEST_F(KitPictureLoad, HandWrittenBitmapLoadsUprightAndKeysItsBlue) {
 TEST_F(KitPictureLoad, ColumnsOfAStripLoadAsTheirOwnPicture) {
   writeFile(dir + "plain.bmp", handWrittenBmp(false));
   writeSdlBmp(dir + "sdl32.bmp", SDL_PIXELFORMAT_ARGB8888);
-  const struct { int32_t left, width, expectWidth; } cases[] = {{0, 3, 3}, {1, 2, 2}, {2, 5, 1}};
+  const struct {
+    int32_t left, width, expectWidth;
+  } cases[] = {{0, 3, 3}, {1, 2, 2}, {2, 5, 1}};
   for (const char *file : {"plain.bmp", "sdl32.bmp"}) {
     for (const auto &c : cases) {
       SCOPED_TRACE(std::string(file) + " from " + std::to_string(c.left));

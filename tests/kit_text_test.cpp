@@ -33,8 +33,7 @@ protected:
     uint16_t *p = text->_surf_Fonts->getPixels();
     for (const KFont *g = kDigits; g->_c; g++) {
       for (int y = 0; y < 27; y++) {
-        for (int x = g->_x1; x < g->_x2; x++)
-          p[y * 198 + x] = x == g->_x1 ? 31 : 100 + (g->_c - '0');
+        for (int x = g->_x1; x < g->_x2; x++) p[y * 198 + x] = x == g->_x1 ? 31 : 100 + (g->_c - '0');
       }
     }
   }

@@ -31,8 +31,6 @@ TEST_P(SimulationTest, TheSolutionEndsTheSameWithAndWithoutDrawing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, SimulationTest, testing::ValuesIn(solutionNames()),
-                         [](const testing::TestParamInfo<std::string> &info) {
-                           return info.param;
-                         });
+                         [](const testing::TestParamInfo<std::string> &info) { return info.param; });
 
 } // namespace

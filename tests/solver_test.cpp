@@ -41,7 +41,12 @@ protected:
 // The diamond is round the bend, under a rock that falls when the hero digs
 // below it; the way to it is dug, then the exit.
 const std::vector<std::string> kBend = {
-    "##########", "#Peeeeeee#", "#eeeeoeee#", "#e##e*e#e#", "#eeeeeeeX#", "##########",
+    "##########",
+    "#Peeeeeee#",
+    "#eeeeoeee#",
+    "#e##e*e#e#",
+    "#eeeeeeeX#",
+    "##########",
 };
 
 TEST_F(SolverTest, WhatItFindsFinishesTheLevelInTheProgram) {
