@@ -116,13 +116,21 @@ bool parseLevelStart(const std::vector<KReplay::sStartLine> &lines, sLevelStart 
     *error = std::to_string(lines.front().line) + ": start lines without a \"#! level\" line";
     return false;
   }
-  int32_t *const targets[] = {&start->level,   &start->score, &start->lives, &start->bombs,
-                              &start->compass, &start->pills, &start->keys};
-  for (size_t i = 0; i < sizeof(targets) / sizeof(targets[0]); i++)
-    *targets[i] = static_cast<int32_t>(fields[i].value);
-  start->random = static_cast<uint32_t>(fields[7].value);
-  start->clock = static_cast<int32_t>(fields[8].value);
-  start->darker = static_cast<int32_t>(fields[9].value);
-  start->hard = fields[10].value != 0;
+  auto value = [&fields](const char *name) {
+    for (const sField &field : fields)
+      if (strcmp(field.name, name) == 0) return field.value;
+    return int64_t(0);
+  };
+  start->level = static_cast<int32_t>(value(kLevel));
+  start->score = static_cast<int32_t>(value("score"));
+  start->lives = static_cast<int32_t>(value("lives"));
+  start->bombs = static_cast<int32_t>(value("bombs"));
+  start->compass = static_cast<int32_t>(value("compass"));
+  start->pills = static_cast<int32_t>(value("pills"));
+  start->keys = static_cast<int32_t>(value("keys"));
+  start->random = static_cast<uint32_t>(value("random"));
+  start->clock = static_cast<int32_t>(value("clock"));
+  start->darker = static_cast<int32_t>(value("darker"));
+  start->hard = value("hard") != 0;
   return true;
 }
