@@ -1,6 +1,8 @@
 // Fuzzes the replay reader: every input is loaded as a replay file and played
 // through, and every line that parses is written back and read again, which
-// must give the same run (a recording always plays back).
+// must give the same run (a recording always plays back). Start lines
+// ("#! NAME VALUE") are read and written back the same way, and the keys'
+// reader takes them for remarks.
 #include "KReplay.h"
 #include "fuzz_scratch.h"
 
@@ -8,6 +10,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -26,6 +29,23 @@ void roundTrip(const std::string &line) {
   if (countBack != count || keysBack != keys) abort();
 }
 
+void startRoundTrip(const std::string &line) {
+  std::string name, value, what;
+  if (!KReplay::parseStartLine(line.c_str(), &name, &value, &what)) {
+    // Only a line opening with "#!" is refused, and with a reason.
+    if (!what.empty() && line.compare(0, 2, "#!") != 0) abort();
+    return;
+  }
+  std::string nameBack, valueBack;
+  if (!KReplay::parseStartLine(KReplay::formatStartLine(name, value).c_str(), &nameBack, &valueBack,
+                               &what) ||
+      nameBack != name || valueBack != value)
+    abort();
+  int32_t count = 1;
+  KKeySet keys;
+  if (!KReplay::parseLine(line.c_str(), &count, &keys, &what) || count != 0) abort();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
@@ -35,7 +55,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     size_t end = text.find('\n', start);
     if (end == std::string::npos) end = text.size();
     const std::string line = text.substr(start, end - start);
-    if (line.find('\0') == std::string::npos) roundTrip(line);
+    if (line.find('\0') == std::string::npos) {
+      roundTrip(line);
+      startRoundTrip(line);
+    }
     start = end + 1;
   }
 
@@ -49,5 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     abort(); // a refusal always says why
   }
   KReplay::unload();
+  std::vector<KReplay::sStartLine> lines;
+  error.clear();
+  if (!KReplay::readStartLines(fuzzScratchPath(), &lines, &error) && error.empty()) abort();
   return 0;
 }

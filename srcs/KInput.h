@@ -150,6 +150,11 @@ public:
   // A tool driving the game holds these keys until the next step, whatever
   // the keyboard or a replay say.
   static void setHeldKeys(const std::bitset<K_VK_COUNT> &keys);
+  // The keys held for the current step.
+  static std::bitset<K_VK_COUNT> getHeldKeys();
+  // Told the keys of every step once they are taken (the game records its
+  // levels with it); null for none.
+  static void setKeysObserver(void (*observer)(const std::bitset<K_VK_COUNT> &keys));
   // Replay and record files; false with a message naming the bad line.
   static bool startReplay(const char *filename, std::string *error);
   static bool startRecord(const char *filename, std::string *error);

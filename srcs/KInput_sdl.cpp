@@ -24,6 +24,7 @@ bool s_mouseLeft = false;
 int32_t s_steps = 0;
 bool s_tableReady = false;
 void (*s_stepListener)() = nullptr;
+void (*s_keysObserver)(const std::bitset<K_VK_COUNT> &keys) = nullptr;
 
 // Physical keys for every id but the letters, which follow the layout.
 void buildScancodeTable() {
@@ -169,7 +170,16 @@ void KInput::step() {
     s_held = keyboardState();
   }
   KReplay::record(s_held);
+  if (s_keysObserver) s_keysObserver(s_held);
   if (s_steps < INT32_MAX) s_steps++;
+}
+
+std::bitset<K_VK_COUNT> KInput::getHeldKeys() {
+  return s_held;
+}
+
+void KInput::setKeysObserver(void (*observer)(const std::bitset<K_VK_COUNT> &keys)) {
+  s_keysObserver = observer;
 }
 
 void KInput::setStepListener(void (*listener)()) {

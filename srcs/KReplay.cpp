@@ -196,6 +196,67 @@ std::string KReplay::formatLine(int32_t count, const KKeySet &keys) {
   return line;
 }
 
+bool KReplay::parseStartLine(const char *line, std::string *name, std::string *value,
+                             std::string *what) {
+  what->clear();
+  if (line[0] != '#' || line[1] != '!') return false;
+  const char *p = line + 2;
+  while (*p == ' ' || *p == '\t') p++;
+  const char *nameStart = p;
+  while (*p >= 'a' && *p <= 'z') p++;
+  const char *nameEnd = p;
+  while (*p == ' ' || *p == '\t') p++;
+  const char *valueStart = p;
+  while (*p && !isspace(static_cast<unsigned char>(*p))) p++;
+  const char *valueEnd = p;
+  while (*p == ' ' || *p == '\t' || *p == '\r' || *p == '\n') p++;
+  if (nameEnd == nameStart || nameEnd == valueStart || valueEnd == valueStart || *p) {
+    *what = "a start line is \"#! NAME VALUE\" (a lower-case name and one value)";
+    return false;
+  }
+  name->assign(nameStart, nameEnd);
+  value->assign(valueStart, valueEnd);
+  return true;
+}
+
+std::string KReplay::formatStartLine(const std::string &name, const std::string &value) {
+  return "#! " + name + " " + value;
+}
+
+bool KReplay::readStartLines(const char *filename, std::vector<sStartLine> *lines,
+                             std::string *error) {
+  FILE *f = fopen(filename, "rb");
+  if (!f) {
+    *error = std::string(filename) + ": " + strerror(errno);
+    return false;
+  }
+  // Only the remarks ahead of the first keys can hold start lines.
+  char buffer[512];
+  int32_t number = 0;
+  bool ok = true;
+  while (ok && fgets(buffer, sizeof(buffer), f)) {
+    number++;
+    if (buffer[0] != '#') {
+      const char *p = buffer;
+      while (*p == ' ' || *p == '\t' || *p == '\r' || *p == '\n') p++;
+      if (*p) break;
+      continue;
+    }
+    std::string name, value, what;
+    if (parseStartLine(buffer, &name, &value, &what)) {
+      lines->push_back({name, value, number});
+    } else if (!what.empty()) {
+      *error = std::string(filename) + ":" + std::to_string(number) + ": " + what;
+      ok = false;
+    }
+    // The rest of a line longer than the buffer is a remark's.
+    while (!strchr(buffer, '\n') && fgets(buffer, sizeof(buffer), f)) {
+    }
+  }
+  fclose(f);
+  return ok;
+}
+
 bool KReplay::load(const char *filename, std::string *error) {
   unload();
   FILE *f = fopen(filename, "rb");

@@ -4,7 +4,9 @@
 // where KEY is a key name ("LEFT", "SPACE", "A", "F1", ...) and "-" alone means
 // no key is held. Blank lines and lines starting with '#' are ignored, and a
 // '#' after the keys starts a remark, of any length. A file with a NUL byte
-// is no replay.
+// is no replay. A recording opens with the state its game starts from, as
+// lines "#! NAME VALUE" (a lower-case name, one value without blanks): the
+// key reader skips them as remarks, readStartLines gives them to the game.
 #pragma once
 
 #include "KInput.h"
@@ -28,6 +30,22 @@ public:
   // what a tool that plays the game itself reads and writes.
   static std::string formatSteps(const std::vector<KKeySet> &steps);
   static bool parseSteps(const std::string &text, std::vector<KKeySet> *steps, std::string *what);
+
+  // One "#! NAME VALUE" line: true with its name and value; false for any
+  // other line. A line that opens with "#!" but is not of that form is
+  // malformed (*what says why).
+  static bool parseStartLine(const char *line, std::string *name, std::string *value,
+                             std::string *what);
+  static std::string formatStartLine(const std::string &name, const std::string &value);
+  // The start lines of a replay file, in order, each with its line number;
+  // false with the file and line in *error when one is malformed or the file
+  // cannot be read.
+  struct sStartLine {
+    std::string name, value;
+    int32_t line;
+  };
+  static bool readStartLines(const char *filename, std::vector<sStartLine> *lines,
+                             std::string *error);
 
   // Playback: load a whole file, then take one step's keys at a time.
   static bool load(const char *filename, std::string *error);

@@ -38,6 +38,8 @@ names=$(tr -d '\r' <"$prefix/share/pebbrin/data/levels.ini" | sed -n 's/^.*\\\([
 [ -n "$names" ] || fail "no levels named in levels.ini"
 for name in $names; do
   [ -f "$sources/$name.txt" ] || fail "the source of $name is not installed"
+  # Every level can be watched: its solution is installed beside it.
+  [ -f "$prefix/share/pebbrin/data/solutions/$name.replay" ] || fail "the solution of $name is not installed"
 done
 
 # Without its pebbrin.ini the game says which file it looked for.

@@ -30,6 +30,8 @@ KKeySet keysOfWord(const std::string &word) {
     if (word == k.word) keys.set(k.key);
   if (keys.none() && word.size() == 1 && word[0] >= 'A' && word[0] <= 'Z')
     keys.set(K_VK_A + (word[0] - 'A'));
+  if (keys.none() && word.size() == 1 && word[0] >= '0' && word[0] <= '9')
+    keys.set(K_VK_0 + (word[0] - '0'));
   if (keys.none() && word.size() >= 2 && word[0] == 'F')
     keys.set(K_VK_F1 + std::stoi(word.substr(1)) - 1);
   return keys;

@@ -12,8 +12,10 @@
 #include "ending.h"
 #include "grid.h"
 #include "keys.h"
+#include "levelstart.h"
 #include "preferences.h"
 #include "progress.h"
+#include "recording.h"
 #include "sounds.h"
 #include "tally.h"
 
@@ -52,7 +54,7 @@ void destroyGame() {
 
 // The hero has left the level: the tally, then the secret or puzzle level
 // behind the door he took, or the next normal level. Answers the new level's type.
-char changeLevel() {
+char changeLevel(bool recorded) {
   char type = 'L';
   if (bestiole->isOnSecretDoor()) {
     type = 'S';
@@ -71,9 +73,13 @@ char changeLevel() {
     }
     saveMaxLevel(gLevel);
   }
+  sLevelStart start;
+  takeWorldStart(&start, gLevel, type);
   levelPtr->LoadLevel(gLevel, type, true);
   cmiscObjects->setBitmaps(levelPtr->surf_blocs);
   bestiole->ResetPos();
+  takeHeroStart(&start);
+  if (recorded) beginLevelRecording(start, false);
   return type;
 }
 
@@ -100,13 +106,21 @@ void recordOutcome(sLevelOutcome *outcome, const char *how, bool finished, int32
 } // namespace
 
 void beginGame(sGameRun *run, const sGameSettings &settings) {
+  sLevelStart start;
+  if (settings.start) putWorldStart(*settings.start);
+  takeWorldStart(&start, settings.level, settings.type);
   createGame(settings);
+  if (settings.start) putHeroStart(*settings.start);
+  takeHeroStart(&start);
   run->settings = settings;
+  run->settings.start = nullptr;
   run->outcome = sLevelOutcome{gLevel, settings.type, false, "quit", 0, 0, 0, 0, 0, 0};
   run->gameOver = false;
   run->frames = 0;
   run->highscoreHandled = false;
   run->highscoreStarted = false;
+  run->assisted = false;
+  if (settings.recorded) beginLevelRecording(start, true);
 }
 
 bool playFrame(sGameRun *run) {
@@ -117,6 +131,7 @@ bool playFrame(sGameRun *run) {
   if (KInput::isPressed(K_VK_ESCAPE)) {
     gCurrentLevel = gLevel;
     recordOutcome(outcome, "escape", false, run->frames);
+    keepLevelRun(*run);
     return false;
   }
   if (KInput::isPressed(K_VK_P) && bestiole->getLifeCount() >= 1) doThePause();
@@ -131,21 +146,20 @@ bool playFrame(sGameRun *run) {
   monsters->display();
   if (bestiole->getLifeCount() >= 1) {
     if (bestiole->displayPebbrin()) {
-      if (stopAfterLevel) {
-        const char *how = howLeft();
-        recordOutcome(outcome, how, !bestiole->_isDead, run->frames);
-        return false;
-      }
-      outcome->type = changeLevel();
+      recordOutcome(outcome, howLeft(), !bestiole->_isDead, run->frames);
+      keepLevelRun(*run);
+      if (stopAfterLevel) return false;
+      outcome->type = changeLevel(run->settings.recorded);
       outcome->level = gLevel;
       run->frames = 0;
     }
   } else {
-    run->gameOver = true;
-    if (stopAfterLevel) {
+    if (!run->gameOver) {
       recordOutcome(outcome, "died", false, run->frames);
-      return false;
+      keepLevelRun(*run);
     }
+    run->gameOver = true;
+    if (stopAfterLevel) return false;
   }
   cmiscObjects->display();
   if (!run->gameOver) {
@@ -171,12 +185,15 @@ bool playFrame(sGameRun *run) {
 }
 
 void endGame(sGameRun *) {
+  dropLevelRecording();
   destroyGame();
 }
 
 sLevelOutcome playGame(const sGameSettings &settings) {
   sGameRun run;
-  beginGame(&run, settings);
+  sGameSettings recorded = settings;
+  recorded.recorded = true;
+  beginGame(&run, recorded);
   while (playFrame(&run)) {
     KWindow::flipBackBuffer(true);
     if (KWindow::isQuit()) {

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+struct sLevelStart;
+
 extern int32_t gLevel;        // the normal level being played or last left, 1 to 100
 extern int32_t gCurrentLevel; // the level the level selection shows
 
@@ -23,6 +25,10 @@ struct sGameSettings {
   int32_t level = 1;
   char type = 'L';
   bool stopAfterLevel = false;
+  // The real game records its levels (recording.h); tools playing it do not.
+  bool recorded = false;
+  // A recording's start state to begin from (levelstart.h), or null.
+  const sLevelStart *start = nullptr;
 };
 
 // A game being played frame by frame: by the loop, or by a tool driving it.
@@ -36,6 +42,8 @@ struct sGameRun {
   // The entry has begun: once the new score is in the table the score may no
   // longer beat the last entry, and the panel must still slide away.
   bool highscoreStarted;
+  // Retry, rewind or a take-over was used in this game: its score goes to the separate table.
+  bool assisted;
 };
 // Creates the hero, the monsters, the level and the effects of a new game.
 void beginGame(sGameRun *run, const sGameSettings &settings);

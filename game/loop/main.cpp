@@ -12,9 +12,12 @@
 #include "fullscreen.h"
 #include "game.h"
 #include "highscores.h"
+#include "levelstart.h"
 #include "menus.h"
 #include "preferences.h"
 #include "progress.h"
+#include "recording.h"
+#include "records.h"
 #include "sounds.h"
 
 #include <cerrno>
@@ -23,6 +26,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 KWindow *gameWindow = nullptr;
 KIniReader iniReader;
@@ -39,7 +43,8 @@ const char *const kUsage =
     "  --frames N            stop after N frames\n"
     "  --screenshot N:FILE   write frame N (from 0) as a PNG picture; may be repeated\n"
     "  --record FILE         write the keys held at every step to FILE\n"
-    "  --replay FILE         play the keys of FILE instead of the keyboard\n"
+    "  --replay FILE         play the keys of FILE instead of the keyboard; a recording\n"
+    "                        the game kept plays its level from the state it starts in\n"
     "  --data DIR            read the data folder from DIR\n"
     "  --save-dir DIR        keep the save files in DIR\n"
     "  --scale N             show the window N times larger, 1 to 16 (default: what fits)\n"
@@ -56,8 +61,10 @@ struct sRunOptions {
   bool windowed = true;
   const char *replay = nullptr;
   const char *record = nullptr;
-  int32_t level = 0;    // --level: a direct start, 0 for the menu
-  char levelType = 'L'; // --secret 'S', --puzzle 'E'
+  int32_t level = 0;     // --level: a direct start, 0 for the menu
+  char levelType = 'L';  // --secret 'S', --puzzle 'E'
+  bool hasStart = false; // the replay is a recording: its level's start state
+  sLevelStart start;
 };
 
 // The largest window factor taken: far beyond any display, and small enough
@@ -90,6 +97,29 @@ bool noDisplay() {
 void keepDisplayMode(bool windowed) {
   isWindowed = windowed;
   saveFullScreenState();
+}
+
+// A recording names the level it starts in and the state it starts from: it
+// plays as a direct start of that level.
+int readReplayStart(sRunOptions *options) {
+  if (!options->replay) return -1;
+  std::vector<KReplay::sStartLine> lines;
+  std::string error;
+  if (!KReplay::readStartLines(options->replay, &lines, &error)) {
+    fprintf(stderr, "pebbrin: bad replay: %s\n", error.c_str());
+    return 1;
+  }
+  if (!parseLevelStart(lines, &options->start, &options->hasStart, &error)) {
+    fprintf(stderr, "pebbrin: bad replay: %s:%s\n", options->replay, error.c_str());
+    return 1;
+  }
+  if (!options->hasStart) return -1;
+  if (options->level > 0)
+    return usageError("a recording starts in its own level: leave out", "--level");
+  options->level = options->start.level;
+  options->levelType = options->start.type;
+  options->windowChosen = true;
+  return -1;
 }
 
 // Reads the command line into the kit's run settings; an exit status, or -1 to go on.
@@ -153,7 +183,7 @@ int parseArguments(int argc, char **argv, sRunOptions *options) {
   }
   if (options->levelType != 'L' && options->level == 0)
     return usageError("--secret and --puzzle need", "--level N");
-  return -1;
+  return readReplayStart(options);
 }
 
 int startInput(const sRunOptions &options) {
@@ -176,13 +206,10 @@ int playDirectly(const sRunOptions &options) {
   settings.level = options.level;
   settings.type = options.levelType;
   settings.stopAfterLevel = options.headless || options.replay;
+  if (options.hasStart) settings.start = &options.start;
   const sLevelOutcome outcome = playGame(settings);
   if (!settings.stopAfterLevel) return 0;
-  printf("level %d %c %s (%s) frames %d score %d lives %d time %d\n",
-         static_cast<int>(outcome.level), outcome.type,
-         outcome.finished ? "finished" : "not finished", outcome.how,
-         static_cast<int>(outcome.frames), static_cast<int>(outcome.score),
-         static_cast<int>(outcome.lives), static_cast<int>(outcome.timeLeft));
+  printf("%s\n", outcomeLine(outcome).c_str());
   return outcome.finished ? 0 : 1;
 }
 
@@ -249,6 +276,7 @@ int pebbrinMain(int argc, char **argv) {
   loadPrefs();
   LoadSounds();
   loadMaxLevel();
+  loadRecords();
   KInput::hidePointer();
 
   int result = 0;

@@ -1,7 +1,9 @@
 // The level-selection screen: left and right change the level number (by ten
 // with Shift, repeating while held), up and down light the start or the back
 // button, Return or Space presses the lit one. The miniature of the shown
-// level is drawn beside it.
+// level is drawn beside it. 1, 2 and 3 show the level, its secret level or
+// its puzzle level, and W watches the shown one's solution; the records of
+// the shown level lie over its miniature.
 #include "LevelSelect.h"
 #include "glyphtables.h"
 
@@ -13,9 +15,11 @@
 #include "KText.h"
 #include "KWindow.h"
 #include "game.h"
+#include "levelrecords_panel.h"
 #include "preferences.h"
 #include "progress.h"
 #include "sounds.h"
+#include "watch.h"
 
 #include <cstdio>
 
@@ -42,9 +46,12 @@ KGraphic *s_selection = nullptr;
 KGraphic *s_selectionOn = nullptr;
 KText *s_digits = nullptr;
 int32_t s_currentlyDisplayed = -1; // the level whose miniature is loaded; -1: none
+char s_displayedType = 'L';        // and its type
+char s_shownType = 'L';            // the type 1, 2 or 3 chose for watching
 int32_t s_pressTimer = 0;          // frames an arrow has been held since its last step
 
 void freeGraphics() {
+  freeRecordsPanel();
   delete s_selection;
   s_selection = nullptr;
   delete s_selectionOn;
@@ -62,19 +69,42 @@ void loadGraphics() {
   s_selectionOn->loadPicture(KMiscTools::makeFilePath("data\\intro\\levelselectfocus.bmp"), true,
                              false, 31, 31);
   s_digits = new KText(KMiscTools::makeFilePath("data\\intro\\levelselectnum.bmp"), kftable);
+  loadRecordsPanel();
 }
 
-// A level file is read only when the shown number changes.
-void displayTheMiniLevel(int32_t levelIndex) {
+// A level file is read only when the shown level changes.
+void displayTheMiniLevel(int32_t levelIndex, char type) {
   if (!levelPtr) levelPtr = new CLevel;
-  if (s_currentlyDisplayed != levelIndex) {
+  if (s_currentlyDisplayed != levelIndex || s_displayedType != type) {
     levelPtr->FreeLevel();
-    levelPtr->LoadLevel(levelIndex, 'L', false);
+    levelPtr->LoadLevel(levelIndex, type, false);
     levelPtr->freeMiniLevel();
     levelPtr->LoadMiniLevel();
     s_currentlyDisplayed = levelIndex;
+    s_displayedType = type;
   }
   levelPtr->displayMiniLevel();
+  drawRecordsPanel(levelIndex, type);
+}
+
+void beep() {
+  if (!snd_menuBip || snd_menuBip->isPlaying()) return;
+  snd_menuBip->playSample();
+  snd_menuBip->setVolume(prefs.volumeZik / 2);
+}
+
+// 1, 2 or 3: the level, its secret or its puzzle level, where it has one.
+void readShownType() {
+  const struct {
+    EKeyboardLayout key;
+    char type;
+  } kinds[] = {{K_VK_1, 'L'}, {K_VK_2, 'S'}, {K_VK_3, 'E'}};
+  for (const auto &kind : kinds)
+    if (KInput::isPressed(kind.key) && s_shownType != kind.type &&
+        levelOfTypeExists(gCurrentLevel, kind.type)) {
+      s_shownType = kind.type;
+      beep();
+    }
 }
 
 void drawLit(const sLitRect &r) {
@@ -82,12 +112,6 @@ void drawLit(const sLitRect &r) {
 }
 
 // Held, the beep repeats each time it ends.
-void beep() {
-  if (!snd_menuBip || snd_menuBip->isPlaying()) return;
-  snd_menuBip->playSample();
-  snd_menuBip->setVolume(prefs.volumeZik / 2);
-}
-
 void waitForEnterRelease() {
   KInput::waitForKeyRelease(K_VK_RETURN);
   KInput::waitForKeyRelease(K_VK_SPACE);
@@ -130,7 +154,9 @@ void ShowLevelSelection() {
   // The key that chose Play in the menu does not act here.
   waitForEnterRelease();
   s_currentlyDisplayed = -1;
+  s_shownType = 'L';
   for (;;) {
+    const int32_t shownLevel = gCurrentLevel;
     readHardModeChord();
     KGraphic::setDefaultWorldView();
     s_selection->blitRect(0, 0, -1, -1, 0, 0);
@@ -159,8 +185,22 @@ void ShowLevelSelection() {
       rightWasDown = leftWasDown = false;
       s_pressTimer = 0;
     }
+    if (gCurrentLevel != shownLevel) s_shownType = 'L';
+    readShownType();
     drawLevelNumber();
     drawLit(kButtons[currentSelection]);
+    if (KInput::isPressed(K_VK_W)) {
+      KInput::waitForKeyRelease(K_VK_W);
+      freeGraphics();
+      if (levelPtr) levelPtr->freeMiniLevel();
+      // A game taken over ends as a game started here does; a watch alone
+      // comes back to the selection.
+      if (watchLevel(gCurrentLevel, s_shownType)) return;
+      loadGraphics();
+      playTune("data\\musiques\\decompte.wav");
+      s_currentlyDisplayed = -1;
+      continue;
+    }
     if (enter) {
       if (currentSelection == kStartButton) {
         waitForEnterRelease();
@@ -174,7 +214,7 @@ void ShowLevelSelection() {
       }
       return;
     }
-    displayTheMiniLevel(gCurrentLevel);
+    displayTheMiniLevel(gCurrentLevel, s_shownType);
     KWindow::flipBackBuffer(true);
     if (KWindow::isQuit()) {
       freeGraphics();

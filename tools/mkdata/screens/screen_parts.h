@@ -20,6 +20,9 @@ bool makeControlsPictures(COutput &out, const CFonts &fonts, cairo_surface_t *ba
 bool makeLevelSelectPictures(COutput &out, const CFonts &fonts);
 // data/intro/levelselectnum.bmp: the level selection's digits.
 bool makeLevelDigits(COutput &out, const CFonts &fonts);
+// data/intro/levelrecords.bmp, levelmarks.bmp and data/interface/watchbanner.bmp:
+// the level selection's records, finished mark and kind tags, the watch banner.
+bool makeWatchPictures(COutput &out, const CFonts &fonts);
 // data/intro/congratulation.bmp: the card shown after the last level.
 bool makeEndingPicture(COutput &out, const CFonts &fonts);
 

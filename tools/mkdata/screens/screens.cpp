@@ -10,5 +10,6 @@ bool makeScreenPictures(COutput &out, const CFonts &fonts) {
                  makeControlsPictures(out, fonts, backdrop);
   cairo_surface_destroy(backdrop);
   return written && makeLevelSelectPictures(out, fonts) && makeLevelDigits(out, fonts) &&
+         makeWatchPictures(out, fonts) &&
          makeEndingPicture(out, fonts);
 }
