@@ -150,6 +150,8 @@ public:
   // A tool driving the game holds these keys until the next step, whatever
   // the keyboard or a replay say.
   static void setHeldKeys(const std::bitset<K_VK_COUNT> &keys);
+  // The keys held in this step, as a replay would give them.
+  static std::bitset<K_VK_COUNT> getHeldKeys();
   // Replay and record files; false with a message naming the bad line.
   static bool startReplay(const char *filename, std::string *error);
   static bool startRecord(const char *filename, std::string *error);

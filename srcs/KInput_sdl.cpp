@@ -180,6 +180,10 @@ void KInput::setHeldKeys(const std::bitset<K_VK_COUNT> &keys) {
   s_held = keys;
 }
 
+std::bitset<K_VK_COUNT> KInput::getHeldKeys() {
+  return s_held;
+}
+
 bool KInput::startReplay(const char *filename, std::string *error) {
   KReplay::setCancelCheck(quitRequested);
   if (!KReplay::load(filename, error)) return false;

@@ -9,6 +9,8 @@
 #include "KInput.h"
 #include "KSound.h"
 #include "KWindow.h"
+#include "assist.h"
+#include "assisted_highscores.h"
 #include "ending.h"
 #include "grid.h"
 #include "keys.h"
@@ -107,11 +109,13 @@ void beginGame(sGameRun *run, const sGameSettings &settings) {
   run->frames = 0;
   run->highscoreHandled = false;
   run->highscoreStarted = false;
+  run->assisted = false;
 }
 
 bool playFrame(sGameRun *run) {
   sLevelOutcome *outcome = &run->outcome;
   const bool stopAfterLevel = run->settings.stopAfterLevel;
+  if (helpTakesFrame(run)) return true;
   if (run->frames < INT32_MAX) run->frames++;
   readHardModeChord();
   if (KInput::isPressed(K_VK_ESCAPE)) {
@@ -148,6 +152,7 @@ bool playFrame(sGameRun *run) {
     }
   }
   cmiscObjects->display();
+  gGameWasHelped = run->assisted;
   if (!run->gameOver) {
     levelPtr->displayPanel();
   } else if (!run->highscoreHandled && (run->highscoreStarted || bestiole->isHighScore())) {
@@ -167,6 +172,7 @@ bool playFrame(sGameRun *run) {
       run->highscoreStarted = false;
     }
   }
+  keepPlayedFrame(*run);
   return true;
 }
 
@@ -177,6 +183,7 @@ void endGame(sGameRun *) {
 sLevelOutcome playGame(const sGameSettings &settings) {
   sGameRun run;
   beginGame(&run, settings);
+  offerHelp(run);
   while (playFrame(&run)) {
     KWindow::flipBackBuffer(true);
     if (KWindow::isQuit()) {
@@ -188,6 +195,7 @@ sLevelOutcome playGame(const sGameSettings &settings) {
       break;
     }
   }
+  withdrawHelp();
   endGame(&run);
   return run.outcome;
 }

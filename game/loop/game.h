@@ -36,6 +36,8 @@ struct sGameRun {
   // The entry has begun: once the new score is in the table the score may no
   // longer beat the last entry, and the panel must still slide away.
   bool highscoreStarted;
+  // Retry, rewind or a take-over was used in this game: its score goes to the separate table.
+  bool assisted;
 };
 // Creates the hero, the monsters, the level and the effects of a new game.
 void beginGame(sGameRun *run, const sGameSettings &settings);
