@@ -27,6 +27,7 @@ bool s_rewinding = false;
 int32_t s_shown = 0;           // the frame shown while going back
 bool s_hardModeBefore = false; // hard mode before the frame being kept
 KGraphic *surf_rewindMark = nullptr;
+bool s_markLoaded = false; // tried once: a missing picture is said once
 
 // The keys a kept frame plays again with: the keys of the loop's own help and
 // the pause are not played again (a pause moves nothing), and hard mode,
@@ -45,7 +46,8 @@ void playAgain(sGameRun *run, int32_t frame) {
 }
 
 void drawRewindMark() {
-  if (!surf_rewindMark) surf_rewindMark = loadDataPicture("data\\interface\\rewind.bmp");
+  if (!s_markLoaded) surf_rewindMark = loadDataPicture("data\\interface\\rewind.bmp");
+  s_markLoaded = true;
   if (surf_rewindMark)
     drawWhole(surf_rewindMark, kMarkRight - surf_rewindMark->_imageWidth, kMarkY);
 }
@@ -90,6 +92,7 @@ void forgetPast() {
   s_past.clear();
   s_rewinding = false;
   freeDataPicture(&surf_rewindMark);
+  s_markLoaded = false;
 }
 
 bool isReplayingPast() {
