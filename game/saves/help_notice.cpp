@@ -11,9 +11,10 @@ const char *const kNoticeFile = "helpnotice.raw";
 
 } // namespace
 
+// Anything but the one byte 1 (a damaged file) shows the notice again.
 bool wasHelpNoticeShown() {
-  uint8_t shown = 0;
-  return KSaveFile::read(kNoticeFile, &shown, 1) == 1 && shown == 1;
+  uint8_t bytes[2] = {0, 0};
+  return KSaveFile::read(kNoticeFile, bytes, sizeof(bytes)) == 1 && bytes[0] == 1;
 }
 
 void rememberHelpNoticeShown() {

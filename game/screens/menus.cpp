@@ -14,8 +14,8 @@
 #include "KText.h"
 #include "KWindow.h"
 #include "LevelSelect.h"
-#include "glyphtables.h"
 #include "assisted_highscores.h"
+#include "glyphtables.h"
 #include "highscore_screen.h"
 #include "keys.h"
 #include "progress.h"
@@ -192,7 +192,7 @@ void leaveHighScores() {
 
 void runHighScores() {
   sMenuModuleState &m = menuModuleState;
-  if (!text_highscoresFont) loadHighScoreTable();
+  if (!surf_highscores) loadHighScoreTable();
   const bool helped = m.doNothingTimer >= kIdleUntilHelpedScores;
   if (displayHighScores(helped ? surf_helpedHighscores : surf_highscores, text_highscoresFont,
                         text_highscoresNum, helped ? helpedHighscores : highscores)) {
