@@ -3,7 +3,8 @@
 # an empty save folder: the first help shows the notice (Return closes it),
 # a retry late in a level then its whole solution finishes it as a straight
 # run does, and the name entry of a helped game fills the helped table while
-# "highs.raw" keeps the games played straight.
+# "highs.raw" keeps the games played straight (the name entry's own tests
+# show a straight game's score going there).
 set -u
 game=$1
 solutions=$2
@@ -21,38 +22,32 @@ firstFrames() {
     got >= want { exit }' "$1"
 }
 
-# Retry: 700 frames in, F2; the notice waits for Return; then the solution from its start.
-straight=$("$game" --headless --save-dir "$work/straight" --level 14 --replay "$solutions/L014.replay")
+# Retry: 500 frames in, F2; the notice waits for Return; then the solution from its start.
+straight=$("$game" --headless --save-dir "$work/straight" --level 23 --replay "$solutions/L023.replay")
 {
-  firstFrames "$solutions/L014.replay" 700
+  firstFrames "$solutions/L023.replay" 500
   printf 'F2\nRETURN\n'
-  cat "$solutions/L014.replay"
+  cat "$solutions/L023.replay"
 } >"$work/retry.replay"
-retried=$("$game" --headless --save-dir "$work/retry" --level 14 --replay "$work/retry.replay")
+retried=$("$game" --headless --save-dir "$work/retry" --level 23 --replay "$work/retry.replay")
 [ "$retried" = "$straight" ] || fail "retry then the solution: '$retried', straight: '$straight'"
 [ "$(od -An -tu1 "$work/retry/helpnotice.raw" | tr -d ' ')" = 1 ] ||
   fail "the notice is not remembered as shown"
 
-# A game from the menu: level 1 played a while, Backspace held or not, then
-# the four self-destructs of its lives, "ABC" typed and the question answered.
-fairPlay() {
+# A game from the menu: level 1 played a while, Backspace held (the notice
+# was seen in this save folder), then the four self-destructs of its lives,
+# "ABC" typed and the question answered. The straight table keeps its first
+# built-in name.
+{
   printf '80* -\nRETURN\n30* -\nRETURN\n'
   firstFrames "$solutions/L001.replay" 600
-  [ "$1" = helped ] && printf '5* BACK\n3* -\nRETURN\n20* BACK\n'
+  printf '20* BACK\n'
   for _ in 1 2 3 4; do printf 'F1\n400* -\n'; done
   printf 'A\n-\nB\n-\nC\n-\nRETURN\n60* -\nRETURN\n100* -\n'
-}
-for kind in straight helped; do
-  fairPlay $kind >"$work/$kind.replay"
-  "$game" --headless --save-dir "$work/$kind-game" --replay "$work/$kind.replay" >/dev/null 2>&1 ||
-    fail "the $kind game's replay did not run"
-  straightTable=$(head -c 3 "$work/$kind-game/highs.raw")
-  helpedTable=$(head -c 3 "$work/$kind-game/helpedhighs.raw" 2>/dev/null)
-  [ "$(stat -c %s "$work/$kind-game/highs.raw")" = 40 ] || fail "highs.raw is not 40 bytes"
-  case $kind in
-  straight) [ "$straightTable" = ABC ] && [ -z "$helpedTable" ] ||
-    fail "a straight game's score must go to highs.raw only" ;;
-  helped) [ "$helpedTable" = ABC ] && [ "$straightTable" = can ] ||
-    fail "a helped game's score must go to helpedhighs.raw only" ;;
-  esac
-done
+} >"$work/helped.replay"
+"$game" --headless --save-dir "$work/retry" --replay "$work/helped.replay" >/dev/null 2>&1 ||
+  fail "the helped game's replay did not run"
+[ "$(head -c 3 "$work/retry/helpedhighs.raw" 2>/dev/null)" = ABC ] ||
+  fail "a helped game's score must go to helpedhighs.raw"
+[ "$(head -c 3 "$work/retry/highs.raw")" = can ] && [ "$(stat -c %s "$work/retry/highs.raw")" = 40 ] ||
+  fail "highs.raw must keep its 40 bytes and only the games played straight"
