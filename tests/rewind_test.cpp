@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -33,16 +34,19 @@ protected:
     beginSolutionGame(s, run);
     offerHelp(*run);
   }
-  // The state after each frame of the solution played straight, from its
-  // start to its end (one game plays at a time, so before the one helped).
-  std::vector<std::string> straightStates(const sSolution &s) {
-    std::vector<std::string> states;
+  // The states of the solution played straight (one game plays at a time,
+  // so before the one helped): after the frame wanted, after each frame a
+  // snapshot is kept (where rewinding stops at the oldest frame kept), and
+  // at its end, under the number of frames of the solution.
+  std::map<size_t, std::string> straightStates(const sSolution &s, size_t wanted) {
+    std::map<size_t, std::string> states;
     sGameRun run;
     beginSolutionGame(s, &run);
-    states.push_back(gameState(run));
+    states[0] = gameState(run);
     for (size_t i = 0; i < s.steps.size() && playSteps(s, &run, i, i + 1); i++)
-      states.push_back(gameState(run));
-    states.push_back(gameState(run));
+      if (i + 1 == wanted || (i + 1) % CRewindBuffer::kSnapshotEvery == 0)
+        states[i + 1] = gameState(run);
+    states[s.steps.size()] = gameState(run);
     endGame(&run);
     return states;
   }
@@ -83,24 +87,26 @@ TEST_F(HelpTest, RewindingGivesTheStateOfThatFrameAndTheSameFuture) {
   for (const sRewindCase &c : kRewinds) {
     const sSolution s = solutionOf(c.level);
     ASSERT_GT(s.steps.size(), static_cast<size_t>(c.playedFrames)) << c.level;
-    const std::vector<std::string> straight = straightStates(s);
+    const int32_t asked = kRewindFramesPerFrame * c.heldFrames;
+    const std::map<size_t, std::string> straight =
+        straightStates(s, static_cast<size_t>(c.playedFrames - std::min(asked, c.playedFrames)));
     sGameRun run;
     beginHelped(s, &run);
     ASSERT_TRUE(playSteps(s, &run, 0, static_cast<size_t>(c.playedFrames))) << c.level;
     ASSERT_TRUE(holdKeys(&run, only(K_VK_BACK), c.heldFrames)) << c.level;
     const int32_t back = c.playedFrames - run.frames;
-    const int32_t asked = kRewindFramesPerFrame * c.heldFrames;
     if (asked <= CRewindBuffer::kKeptFrames)
       EXPECT_EQ(back, std::min(asked, c.playedFrames)) << c.level;
     else
       EXPECT_GE(back, CRewindBuffer::kKeptFrames) << c.level;
     const size_t at = static_cast<size_t>(run.frames);
-    EXPECT_EQ(gameState(run), straight[at]) << c.level << " at frame " << at;
+    ASSERT_EQ(straight.count(at), 1u) << c.level << " at frame " << at;
+    EXPECT_EQ(gameState(run), straight.at(at)) << c.level << " at frame " << at;
     EXPECT_TRUE(run.assisted) << c.level;
 
     // Let go: the rest of the solution finishes the level as it did straight.
     playSteps(s, &run, at, s.steps.size());
-    EXPECT_EQ(gameState(run), straight.back()) << c.level;
+    EXPECT_EQ(gameState(run), straight.at(s.steps.size())) << c.level;
     EXPECT_TRUE(run.assisted) << c.level;
     withdrawHelp();
     endGame(&run);
@@ -109,7 +115,7 @@ TEST_F(HelpTest, RewindingGivesTheStateOfThatFrameAndTheSameFuture) {
 
 TEST_F(HelpTest, RetryStartsTheLevelAgainOncePerPress) {
   const sSolution s = solutionOf("L014");
-  const std::string straightEnd = straightStates(s).back();
+  const std::string straightEnd = straightStates(s, 0).at(s.steps.size());
   sGameRun run;
   beginHelped(s, &run);
   ASSERT_TRUE(playSteps(s, &run, 0, 900));
