@@ -9,12 +9,14 @@
 #include "rewind.h"
 #include "rewind_buffer.h"
 #include "scratch_dir.h"
+#include "snapshot.h"
 #include "solution_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
+#include <cstring>
+#include <string>
 
 namespace {
 
@@ -34,23 +36,6 @@ protected:
     beginSolutionGame(s, run);
     offerHelp(*run);
   }
-  // The states of the solution played straight (one game plays at a time,
-  // so before the one helped): after the frame wanted, after each frame a
-  // snapshot is kept (where rewinding stops at the oldest frame kept), and
-  // at its end, under the number of frames of the solution.
-  std::map<size_t, std::string> straightStates(const sSolution &s, size_t wanted) {
-    std::map<size_t, std::string> states;
-    sGameRun run;
-    beginSolutionGame(s, &run);
-    states[0] = gameState(run);
-    for (size_t i = 0; i < s.steps.size() && playSteps(s, &run, i, i + 1); i++)
-      if (i + 1 == wanted || (i + 1) % CRewindBuffer::kSnapshotEvery == 0)
-        states[i + 1] = gameState(run);
-    states[s.steps.size()] = gameState(run);
-    endGame(&run);
-    return states;
-  }
-
   ScratchDir saves;
 };
 
@@ -83,40 +68,84 @@ const sRewindCase kRewinds[] = {
     {"L001", 3000, 1000},
 };
 
-TEST_F(HelpTest, RewindingGivesTheStateOfThatFrameAndTheSameFuture) {
+// The whole game as bytes: every value, cell and monster, the help's mark
+// left out (a rewound game is helped, the straight one is not). The effects'
+// slots are assigned whole in play, padding and all, so they are taken field
+// by field.
+std::string snapshotBytesOf(const sGameRun &run) {
+  sGameSnapshot snapshot;
+  takeSnapshot(run, &snapshot);
+  sGameValues &v = snapshot.values;
+  v.run.assisted = false;
+  std::string bytes;
+  auto add = [&bytes](const auto &field) {
+    bytes.append(reinterpret_cast<const char *>(&field), sizeof(field));
+  };
+  for (const sFifty &f : v.fifties) {
+    add(f.alive);
+    add(f.x);
+    add(f.y);
+    add(f.speedy);
+    add(f.timer);
+  }
+  for (const sExplo &e : v.explo) {
+    add(e.alive);
+    add(e.x);
+    add(e.y);
+    add(e.timer);
+    add(e.anim);
+  }
+  memset(static_cast<void *>(v.fifties), 0, sizeof(v.fifties));
+  memset(static_cast<void *>(v.explo), 0, sizeof(v.explo));
+  add(v);
+  add(snapshot.pool);
+  bytes.append(reinterpret_cast<const char *>(snapshot.cells.data()),
+               snapshot.cells.size() * sizeof(sSuperBloc));
+  return bytes;
+}
+
+TEST_F(HelpTest, RewindingGivesTheWholeStateOfThatFrameAndTheSameFuture) {
   for (const sRewindCase &c : kRewinds) {
     const sSolution s = solutionOf(c.level);
     ASSERT_GT(s.steps.size(), static_cast<size_t>(c.playedFrames)) << c.level;
-    const int32_t asked = kRewindFramesPerFrame * c.heldFrames;
-    const std::map<size_t, std::string> straight =
-        straightStates(s, static_cast<size_t>(c.playedFrames - std::min(asked, c.playedFrames)));
     sGameRun run;
     beginHelped(s, &run);
     ASSERT_TRUE(playSteps(s, &run, 0, static_cast<size_t>(c.playedFrames))) << c.level;
     ASSERT_TRUE(holdKeys(&run, only(K_VK_BACK), c.heldFrames)) << c.level;
     const int32_t back = c.playedFrames - run.frames;
+    const int32_t asked = kRewindFramesPerFrame * c.heldFrames;
     if (asked <= CRewindBuffer::kKeptFrames)
       EXPECT_EQ(back, std::min(asked, c.playedFrames)) << c.level;
     else
       EXPECT_GE(back, CRewindBuffer::kKeptFrames) << c.level;
     const size_t at = static_cast<size_t>(run.frames);
-    ASSERT_EQ(straight.count(at), 1u) << c.level << " at frame " << at;
-    EXPECT_EQ(gameState(run), straight.at(at)) << c.level << " at frame " << at;
+    const std::string rewound = snapshotBytesOf(run);
     EXPECT_TRUE(run.assisted) << c.level;
-
-    // Let go: the rest of the solution finishes the level as it did straight.
+    // Let go: the rest of the solution plays on from there.
     playSteps(s, &run, at, s.steps.size());
-    EXPECT_EQ(gameState(run), straight.at(s.steps.size())) << c.level;
+    const std::string helpedEnd = gameState(run);
     EXPECT_TRUE(run.assisted) << c.level;
     withdrawHelp();
+    endGame(&run);
+
+    // The same solution played straight, stopped at that frame and at its end.
+    beginSolutionGame(s, &run);
+    playSteps(s, &run, 0, at);
+    EXPECT_TRUE(snapshotBytesOf(run) == rewound) << c.level << " at frame " << at;
+    playSteps(s, &run, at, s.steps.size());
+    EXPECT_EQ(gameState(run), helpedEnd) << c.level;
+    EXPECT_FALSE(run.assisted) << c.level;
     endGame(&run);
   }
 }
 
 TEST_F(HelpTest, RetryStartsTheLevelAgainOncePerPress) {
   const sSolution s = solutionOf("L014");
-  const std::string straightEnd = straightStates(s, 0).at(s.steps.size());
   sGameRun run;
+  beginSolutionGame(s, &run);
+  playSteps(s, &run, 0, s.steps.size());
+  const std::string straightEnd = gameState(run);
+  endGame(&run);
   beginHelped(s, &run);
   ASSERT_TRUE(playSteps(s, &run, 0, 900));
   // F2 held over the first frames of the new start: one retry only.
