@@ -8,6 +8,7 @@ namespace {
 
 // Equal stretches shorter than this stay inside a run: a run costs two words.
 const size_t kShortestGap = 8;
+const size_t kBlock = 64;
 
 void flatten(const sGameSnapshot &s, std::vector<uint8_t> *flat) {
   const size_t cells = s.cells.size() * sizeof(sSuperBloc);
@@ -46,6 +47,9 @@ void packChanges(const std::vector<uint8_t> &before, const std::vector<uint8_t> 
   size_t done = 0;
   size_t i = 0;
   while (i < size) {
+    // Most of a level is the same a few frames on: whole blocks go by first.
+    while (i + kBlock <= size && memcmp(before.data() + i, after.data() + i, kBlock) == 0)
+      i += kBlock;
     while (i < size && before[i] == after[i]) i++;
     if (i == size) break;
     const size_t start = i;
