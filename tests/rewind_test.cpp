@@ -15,7 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 
 namespace {
@@ -68,41 +67,63 @@ const sRewindCase kRewinds[] = {
     {"L001", 3000, 1000},
 };
 
-// The whole game as bytes: every value, cell and monster, the help's mark
-// left out (a rewound game is helped, the straight one is not). The effects'
-// slots are assigned whole in play, padding and all, so they are taken field
-// by field.
-std::string snapshotBytesOf(const sGameRun &run) {
-  sGameSnapshot snapshot;
-  takeSnapshot(run, &snapshot);
-  sGameValues &v = snapshot.values;
-  v.run.assisted = false;
+// The whole game as bytes, the help's mark left out (a rewound game is
+// helped, the straight one is not). The values are taken field by field, as
+// records assigned whole may or may not carry their padding; the cells and the
+// monster pool are only ever copied whole, so they are taken as they are.
+class CGameBytes {
+public:
+  explicit CGameBytes(const sGameRun &run) {
+    sGameSnapshot s;
+    takeSnapshot(run, &s);
+    addModules(s.values.modules);
+    add(s.values.level, s.values.currentLevel, s.values.hardMode);
+    addRun(s.values.run);
+    addLevel(s.values.levelValues);
+    addHero(s.values.hero);
+    add(s.values.pebbrX, s.values.pebbrY);
+    for (const sFifty &f : s.values.fifties) add(f.alive, f.x, f.y, f.speedy, f.timer);
+    for (const sExplo &e : s.values.explo) add(e.alive, e.x, e.y, e.timer, e.anim);
+    bytes.append(reinterpret_cast<const char *>(s.pool), sizeof(s.pool));
+    bytes.append(reinterpret_cast<const char *>(s.cells.data()),
+                 s.cells.size() * sizeof(sSuperBloc));
+  }
   std::string bytes;
-  auto add = [&bytes](const auto &field) {
-    bytes.append(reinterpret_cast<const char *>(&field), sizeof(field));
-  };
-  for (const sFifty &f : v.fifties) {
-    add(f.alive);
-    add(f.x);
-    add(f.y);
-    add(f.speedy);
-    add(f.timer);
+
+private:
+  template <class... T> void add(const T &...fields) {
+    (bytes.append(reinterpret_cast<const char *>(&fields), sizeof(fields)), ...);
   }
-  for (const sExplo &e : v.explo) {
-    add(e.alive);
-    add(e.x);
-    add(e.y);
-    add(e.timer);
-    add(e.anim);
+  void addModules(const sGameModuleStates &m) {
+    add(m.level.subtimer, m.level.doorIsOpened, m.draw.timerboussole, m.draw.comptboussol,
+        m.draw.yesSelected);
+    const sHeroModuleState &h = m.hero;
+    add(h.coefSpeed, h.idleTimer, h.oldBombDown, h.bouclier, h.bouclierTimer, h.waitTimer,
+        h.flyingFrame, h.flyingTimer, h.lettertimer);
+    add(m.monsters.darkerTimer, m.effects.oldTleft, m.random);
   }
-  memset(static_cast<void *>(v.fifties), 0, sizeof(v.fifties));
-  memset(static_cast<void *>(v.explo), 0, sizeof(v.explo));
-  add(v);
-  add(snapshot.pool);
-  bytes.append(reinterpret_cast<const char *>(snapshot.cells.data()),
-               snapshot.cells.size() * sizeof(sSuperBloc));
-  return bytes;
-}
+  void addRun(const sGameRun &r) {
+    add(r.settings.level, r.settings.type, r.settings.stopAfterLevel);
+    const sLevelOutcome &o = r.outcome;
+    bytes += o.how;
+    add(o.level, o.type, o.finished, o.frames, o.score, o.lives, o.timeLeft, o.heroX, o.heroY);
+    add(r.gameOver, r.frames, r.highscoreHandled, r.highscoreStarted);
+  }
+  void addLevel(const sLevelValues &l) {
+    add(l.levelIndex, l.levelType, l.blocXCount, l.blocYCount, l.blocTotal, l.curScrollX,
+        l.curScrollY, l.oldPebbrinPosX, l.oldPebbrinPosY, l.sentAway, l.gotSolved, l.panelPosX,
+        l.panelSpeedX, l.diamondCount, l.diamondQuota, l.diamondLeftToWin, l.timeLeft, l.normalTime,
+        l.gameOverPanelPosX, l.gameOverSpeedX, l.exitDoorX, l.exitDoorY);
+  }
+  void addHero(const sHeroValues &h) {
+    add(h.highName, h.highNameCount, h.hiposX, h.hispeedX, h.higoAway, h.posX, h.posY, h.speedX,
+        h.speedY, h.startX, h.startY, h.displayX, h.displayY, h.animTimer, h.animCount, h.animIndex,
+        h.score, h.playerscore, h.isDigging, h.lifeCount, h.bombCount, h.compassCount, h.pillCount,
+        h.isDead, h.blinkingTimer, h.blinking, h.blinkingSpeed, h.sourceX, h.sourceY, h.progression,
+        h.transition, h.keyCount, h.isFlyingLife, h.flyingLifeX, h.flyingLifeY, h.flyingLifeSpeedX,
+        h.flyingLifeSpeedY, h.flyingProgress);
+  }
+};
 
 TEST_F(HelpTest, RewindingGivesTheWholeStateOfThatFrameAndTheSameFuture) {
   for (const sRewindCase &c : kRewinds) {
@@ -119,7 +140,7 @@ TEST_F(HelpTest, RewindingGivesTheWholeStateOfThatFrameAndTheSameFuture) {
     else
       EXPECT_GE(back, CRewindBuffer::kKeptFrames) << c.level;
     const size_t at = static_cast<size_t>(run.frames);
-    const std::string rewound = snapshotBytesOf(run);
+    const std::string rewound = CGameBytes(run).bytes;
     EXPECT_TRUE(run.assisted) << c.level;
     // Let go: the rest of the solution plays on from there.
     playSteps(s, &run, at, s.steps.size());
@@ -131,7 +152,7 @@ TEST_F(HelpTest, RewindingGivesTheWholeStateOfThatFrameAndTheSameFuture) {
     // The same solution played straight, stopped at that frame and at its end.
     beginSolutionGame(s, &run);
     playSteps(s, &run, 0, at);
-    EXPECT_TRUE(snapshotBytesOf(run) == rewound) << c.level << " at frame " << at;
+    EXPECT_TRUE(CGameBytes(run).bytes == rewound) << c.level << " at frame " << at;
     playSteps(s, &run, at, s.steps.size());
     EXPECT_EQ(gameState(run), helpedEnd) << c.level;
     EXPECT_FALSE(run.assisted) << c.level;
