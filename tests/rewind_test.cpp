@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 
 namespace {
@@ -52,19 +53,23 @@ KKeySet only(EKeyboardLayout key) {
   return keys;
 }
 
+// Backspace is held at a few stops of a level's solution, play going on
+// between them: at stop i, after the frame first + i * apart, for
+// 1 + i % held frames (held alone for one stop).
 struct sRewindCase {
   const char *level;
-  int32_t playedFrames; // before Backspace
-  int32_t heldFrames;   // with Backspace held
+  int32_t first, stops, apart, held;
 };
 
-// Within one snapshot's frames, across many and their whole snapshots, back
-// to the level's start, and past the frames kept (L001 is long enough).
+// Stops that end on every frame between two snapshots (the keys kept are
+// played again up to 7 frames), one across many snapshots and their whole
+// ones, one back to the level's start, and one past the frames kept (L001 is
+// long enough).
 const sRewindCase kRewinds[] = {
-    {"L014", 700, 2},
-    {"L067", 1500, 150},
-    {"E062", 400, 200},
-    {"L001", 3000, 1000},
+    {"L014", 700, 16, 13, 3},
+    {"L067", 1500, 1, 0, 150},
+    {"E062", 400, 1, 0, 200},
+    {"L001", 3000, 1, 0, 1000},
 };
 
 // The whole game as bytes, the help's mark left out (a rewound game is
@@ -128,32 +133,38 @@ private:
 TEST_F(HelpTest, RewindingGivesTheWholeStateOfThatFrameAndTheSameFuture) {
   for (const sRewindCase &c : kRewinds) {
     const sSolution s = solutionOf(c.level);
-    ASSERT_GT(s.steps.size(), static_cast<size_t>(c.playedFrames)) << c.level;
+    std::map<size_t, std::string> rewound; // the frame each stop went back to, and the game there
     sGameRun run;
     beginHelped(s, &run);
-    ASSERT_TRUE(playSteps(s, &run, 0, static_cast<size_t>(c.playedFrames))) << c.level;
-    ASSERT_TRUE(holdKeys(&run, only(K_VK_BACK), c.heldFrames)) << c.level;
-    const int32_t back = c.playedFrames - run.frames;
-    const int32_t asked = kRewindFramesPerFrame * c.heldFrames;
-    if (asked <= CRewindBuffer::kKeptFrames)
-      EXPECT_EQ(back, std::min(asked, c.playedFrames)) << c.level;
-    else
-      EXPECT_GE(back, CRewindBuffer::kKeptFrames) << c.level;
-    const size_t at = static_cast<size_t>(run.frames);
-    const std::string rewound = CGameBytes(run).bytes;
+    for (int32_t i = 0; i < c.stops; i++) {
+      const int32_t stop = c.first + i * c.apart;
+      ASSERT_TRUE(playSteps(s, &run, static_cast<size_t>(run.frames), static_cast<size_t>(stop)))
+          << c.level;
+      const int32_t held = c.stops == 1 ? c.held : 1 + i % c.held;
+      ASSERT_TRUE(holdKeys(&run, only(K_VK_BACK), held)) << c.level;
+      const int32_t back = stop - run.frames;
+      const int32_t asked = kRewindFramesPerFrame * held;
+      if (asked <= CRewindBuffer::kKeptFrames)
+        EXPECT_EQ(back, std::min(asked, stop)) << c.level << " from frame " << stop;
+      else
+        EXPECT_GE(back, CRewindBuffer::kKeptFrames) << c.level;
+      rewound[static_cast<size_t>(run.frames)] = CGameBytes(run).bytes;
+    }
     EXPECT_TRUE(run.assisted) << c.level;
     // Let go: the rest of the solution plays on from there.
-    playSteps(s, &run, at, s.steps.size());
+    playSteps(s, &run, static_cast<size_t>(run.frames), s.steps.size());
     const std::string helpedEnd = gameState(run);
     EXPECT_TRUE(run.assisted) << c.level;
     withdrawHelp();
     endGame(&run);
 
-    // The same solution played straight, stopped at that frame and at its end.
+    // The same solution played straight, stopped at each of those frames and at its end.
     beginSolutionGame(s, &run);
-    playSteps(s, &run, 0, at);
-    EXPECT_TRUE(CGameBytes(run).bytes == rewound) << c.level << " at frame " << at;
-    playSteps(s, &run, at, s.steps.size());
+    for (const auto &at : rewound) {
+      playSteps(s, &run, static_cast<size_t>(run.frames), at.first);
+      EXPECT_TRUE(CGameBytes(run).bytes == at.second) << c.level << " at frame " << at.first;
+    }
+    playSteps(s, &run, static_cast<size_t>(run.frames), s.steps.size());
     EXPECT_EQ(gameState(run), helpedEnd) << c.level;
     EXPECT_FALSE(run.assisted) << c.level;
     endGame(&run);
