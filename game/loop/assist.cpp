@@ -23,7 +23,8 @@ bool isConfirmHeld() {
 
 // Over the frozen frame until Return or Space; the key that called it up has
 // to be let go first, and the one that closes it too, so play does not see it.
-void showHelpNotice() {
+// False when the game was closed before the player closed the notice.
+bool showHelpNotice() {
   KGraphic *notice = loadDataPicture("data\\interface\\helpnotice.bmp");
   KGraphic *frozen = new KGraphic;
   frozen->grabBackBuffer();
@@ -37,21 +38,20 @@ void showHelpNotice() {
                 (kScreenHeight - notice->_imageHeight) / 2);
     KWindow::flipBackBuffer(true);
   }
+  const bool closed = !KWindow::isQuit();
   KInput::waitForKeyRelease(K_VK_RETURN);
   KInput::waitForKeyRelease(K_VK_SPACE);
   // The frame under the notice comes back for the next flip.
   frozen->blitRect(0, 0, kScreenWidth, kScreenHeight, 0, 0);
   delete frozen;
   freeDataPicture(&notice);
+  return closed;
 }
 
 } // namespace
 
 void markAssisted(sGameRun *run) {
-  if (!wasHelpNoticeShown()) {
-    showHelpNotice();
-    rememberHelpNoticeShown();
-  }
+  if (!wasHelpNoticeShown() && showHelpNotice()) rememberHelpNoticeShown();
   run->assisted = true;
 }
 
