@@ -5,8 +5,10 @@
 #include "KMiscTools.h"
 #include "KSaveFile.h"
 #include "KWindow.h"
+#include "assisted_highscores.h"
 #include "fullscreen.h"
 #include "game.h"
+#include "help_notice.h"
 #include "highscores.h"
 #include "preferences.h"
 #include "progress.h"
@@ -33,14 +35,15 @@ void setUpOnce() {
 }
 
 void writeAll(const uint8_t *data, size_t size) {
-  for (const char *name :
-       {"highs.raw", "preferences.raw", "availvl.raw", "fullscreen.stt", "windowsize.stt"})
+  for (const char *name : {"highs.raw", "helpedhighs.raw", "helpnotice.raw", "preferences.raw",
+                           "availvl.raw", "fullscreen.stt", "windowsize.stt"})
     if (!KSaveFile::write(name, data, size)) abort();
 }
 
 // Back to the state of a program just started.
 void resetState() {
   for (sHighscore &h : highscores) h = {{'a', 'a', 'a'}, 0, 10};
+  for (sHighscore &h : helpedHighscores) h = {{'b', 'b', 'b'}, 0, 10};
   prefs = {50, 50, true, {0, 0, 0}, 5, 1};
   availLevel = 1;
   gCurrentLevel = 0;
@@ -128,9 +131,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   resetState();
   writeAll(data, size);
   loadHighscores();
+  loadHelpedHighscores();
   loadPrefs();
   loadMaxLevel();
   loadFullScreenState();
+  // The notice counts as shown only for a file of the one byte 1.
+  if (wasHelpNoticeShown() != (size == 1 && data[0] == 1)) abort();
   if (availLevel < 1 || availLevel > 100) abort();
   if (gCurrentLevel < 0 || gCurrentLevel > availLevel) abort();
 
@@ -138,19 +144,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   memcpy(table, highscores, sizeof table);
   addHighScore('Z', 'Z', 'Z', 0);
   memcpy(highscores, table, sizeof table);
+  sHighscore helped[5];
+  memcpy(helped, helpedHighscores, sizeof helped);
   const sPreferences read = prefs;
   const int32_t level = availLevel;
   const bool windowed = isWindowed;
   saveHighscores();
+  saveHelpedHighscores();
   savePrefs();
   saveFullScreenState();
 
   resetState();
   loadHighscores();
+  loadHelpedHighscores();
   loadPrefs();
   loadMaxLevel();
   loadFullScreenState();
   if (memcmp(table, highscores, sizeof table) != 0) abort();
+  if (memcmp(helped, helpedHighscores, sizeof helped) != 0) abort();
   if (prefs.volumeZik != read.volumeZik || prefs.volumeSFX != read.volumeSFX ||
       prefs.detail != read.detail || prefs.lastlevel != read.lastlevel)
     abort();

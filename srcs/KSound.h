@@ -37,6 +37,8 @@ public:
 
   // No sound device at all (headless runs): every KSound stays silent.
   static void setEnabled(bool enabled);
+  // While muted no effect starts (those sounding play out); the music goes on.
+  static void setEffectsMuted(bool muted);
   // The number of KSound objects alive and whether the device is open, for tests.
   static int getInstanceCount();
   static bool isDeviceOpen();

@@ -27,6 +27,7 @@ const int kFullVolume = 100;
 int s_instanceCount = 0;
 bool s_soundEnabled = true;
 bool s_deviceOpen = false;
+bool s_effectsMuted = false;
 int s_effectsMaster = kFullVolume;
 
 int clampVolume(int volume) {
@@ -215,6 +216,11 @@ void KSound::decodeDeferred() {
 // playback short: those already sounding carry the effect, and _channel says
 // none so the caller's setVolume right after touches no other playback.
 void KSound::playSample() {
+  if (s_effectsMuted) {
+    // The caller's setVolume right after must touch no other playback.
+    _channel = -1;
+    return;
+  }
   if (!_sample && !_deferred.empty()) decodeDeferred();
   if (!_sample) return;
   const int limit = _loop ? 1 : kMaxPlaybacks;
@@ -284,6 +290,10 @@ void KSound::setGlobalVolumes(int volumeMusic, int volumeSFX) {
 
 void KSound::setEnabled(bool enabled) {
   s_soundEnabled = enabled;
+}
+
+void KSound::setEffectsMuted(bool muted) {
+  s_effectsMuted = muted;
 }
 
 int KSound::getInstanceCount() {

@@ -40,7 +40,7 @@ TEST_F(MenuTest, QuitEndsTheMenuAtOnce) {
   EXPECT_FALSE(runMenu({"DOWN", "-", "DOWN", "-", "RETURN", "10* -"}));
 }
 
-TEST_F(MenuTest, LeftAloneTheMenuShowsTheHighScoresFor400Frames) {
+TEST_F(MenuTest, LeftAloneTheMenuShowsTheHighScoresThenTheHelpedGamesFor400FramesEach) {
   struct sCase {
     int frames;
     int32_t section;
@@ -49,7 +49,8 @@ TEST_F(MenuTest, LeftAloneTheMenuShowsTheHighScoresFor400Frames) {
       {800, MENU_SECTION_MAIN, 800},
       {801, MENU_SECTION_HIGHSCORES, 801},
       {1200, MENU_SECTION_HIGHSCORES, 1200},
-      {1201, MENU_SECTION_MAIN, 0},
+      {1600, MENU_SECTION_HIGHSCORES, 1600},
+      {1601, MENU_SECTION_MAIN, 0},
   };
   for (const sCase &c : cases) {
     resetMenuModuleState();

@@ -7,8 +7,8 @@
 #include "KGraphic.h"
 #include "KInput.h"
 #include "KMiscTools.h"
+#include "assisted_highscores.h"
 #include "glyphtables.h"
-#include "highscores.h"
 #include "pictures.h"
 #include "preferences.h"
 
@@ -64,7 +64,7 @@ void stepLetter(CPebbrin *hero) {
 } // namespace
 
 bool CPebbrin::isHighScore() {
-  return score > highscores[4].score;
+  return score > highscoresOfThisGame()[4].score;
 }
 
 void CPebbrin::loadHighscorePanel() {
@@ -97,9 +97,8 @@ bool CPebbrin::handleHighscorePanel() {
     }
     // Return records the name even while the panel is still sliding in.
     if (KInput::isPressed(K_VK_RETURN)) {
-      addHighScore(highName[0], highName[1], highName[2], _playerscore);
       // Saved at once: a run that ends badly later keeps the new entry.
-      saveHighscores();
+      recordScoreOfThisGame(highName[0], highName[1], highName[2], _playerscore);
       savePrefs();
       _higoAway = 1;
     }

@@ -9,6 +9,8 @@
 #include "KInput.h"
 #include "KSound.h"
 #include "KWindow.h"
+#include "assist.h"
+#include "assisted_highscores.h"
 #include "ending.h"
 #include "grid.h"
 #include "keys.h"
@@ -54,7 +56,7 @@ void destroyGame() {
 
 // The hero has left the level: the tally, then the secret or puzzle level
 // behind the door he took, or the next normal level. Answers the new level's type.
-char changeLevel(bool recorded) {
+char changeLevel(const sGameRun &run) {
   char type = 'L';
   if (bestiole->isOnSecretDoor()) {
     type = 'S';
@@ -79,7 +81,8 @@ char changeLevel(bool recorded) {
   cmiscObjects->setBitmaps(levelPtr->surf_blocs);
   bestiole->ResetPos();
   takeHeroStart(&start);
-  if (recorded) beginLevelRecording(start, false);
+  start.helped = run.assisted;
+  if (run.settings.recorded) beginLevelRecording(start, false);
   return type;
 }
 
@@ -119,13 +122,16 @@ void beginGame(sGameRun *run, const sGameSettings &settings) {
   run->frames = 0;
   run->highscoreHandled = false;
   run->highscoreStarted = false;
-  run->assisted = false;
+  // A recording of a helped game plays back as one.
+  run->assisted = settings.start && settings.start->helped;
+  start.helped = run->assisted;
   if (settings.recorded) beginLevelRecording(start, true);
 }
 
 bool playFrame(sGameRun *run) {
   sLevelOutcome *outcome = &run->outcome;
   const bool stopAfterLevel = run->settings.stopAfterLevel;
+  if (helpTakesFrame(run)) return true;
   if (run->frames < INT32_MAX) run->frames++;
   readHardModeChord();
   if (KInput::isPressed(K_VK_ESCAPE)) {
@@ -149,7 +155,7 @@ bool playFrame(sGameRun *run) {
       recordOutcome(outcome, howLeft(), !bestiole->_isDead, run->frames);
       keepLevelRun(*run);
       if (stopAfterLevel) return false;
-      outcome->type = changeLevel(run->settings.recorded);
+      outcome->type = changeLevel(*run);
       outcome->level = gLevel;
       run->frames = 0;
     }
@@ -162,6 +168,7 @@ bool playFrame(sGameRun *run) {
     if (stopAfterLevel) return false;
   }
   cmiscObjects->display();
+  gGameWasHelped = run->assisted;
   if (!run->gameOver) {
     levelPtr->displayPanel();
   } else if (!run->highscoreHandled && (run->highscoreStarted || bestiole->isHighScore())) {
@@ -181,6 +188,7 @@ bool playFrame(sGameRun *run) {
       run->highscoreStarted = false;
     }
   }
+  keepPlayedFrame(*run);
   return true;
 }
 
@@ -194,6 +202,7 @@ sLevelOutcome playGame(const sGameSettings &settings) {
   sGameSettings recorded = settings;
   recorded.recorded = true;
   beginGame(&run, recorded);
+  offerHelp(run);
   while (playFrame(&run)) {
     KWindow::flipBackBuffer(true);
     if (KWindow::isQuit()) {
@@ -205,6 +214,7 @@ sLevelOutcome playGame(const sGameSettings &settings) {
       break;
     }
   }
+  withdrawHelp();
   endGame(&run);
   return run.outcome;
 }

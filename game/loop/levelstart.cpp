@@ -6,6 +6,7 @@
 #include "CMonster.h"
 #include "CPebbrin.h"
 #include "GameRandom.h"
+#include "help_notice.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -35,6 +36,7 @@ void takeWorldStart(sLevelStart *start, int32_t level, char type) {
   start->clock = levelModuleState.subtimer;
   start->darker = monsterModuleState.darkerTimer;
   start->hard = isHardMode;
+  start->noticeShown = wasHelpNoticeShown();
 }
 
 void putWorldStart(const sLevelStart &start) {
@@ -42,6 +44,9 @@ void putWorldStart(const sLevelStart &start) {
   levelModuleState.subtimer = start.clock;
   monsterModuleState.darkerTimer = start.darker;
   isHardMode = start.hard;
+  // A recording made once the notice was seen never shows it again: its
+  // steps carry no keys to close it.
+  if (start.noticeShown) assumeHelpNoticeShown();
 }
 
 void takeHeroStart(sLevelStart *start) {
@@ -70,6 +75,7 @@ std::string formatLevelStart(const sLevelStart &s) {
       {"pills", std::to_string(s.pills)},   {"keys", std::to_string(s.keys)},
       {"random", std::to_string(s.random)}, {"clock", std::to_string(s.clock)},
       {"darker", std::to_string(s.darker)}, {"hard", s.hard ? "1" : "0"},
+      {"helped", s.helped ? "1" : "0"},     {"notice", s.noticeShown ? "1" : "0"},
   };
   std::string text;
   for (const auto &line : lines) text += KReplay::formatStartLine(line.first, line.second) + "\n";
@@ -91,7 +97,8 @@ bool parseLevelStart(const std::vector<KReplay::sStartLine> &lines, sLevelStart 
       {"compass", 0, 1, start->compass},     {"pills", 0, 1, start->pills},
       {"keys", 0, 1, start->keys},           {"random", 0, UINT32_MAX, start->random},
       {"clock", 0, INT32_MAX, start->clock}, {"darker", INT32_MIN, INT32_MAX, start->darker},
-      {"hard", 0, 1, start->hard},
+      {"hard", 0, 1, start->hard},           {"helped", 0, 1, start->helped},
+      {"notice", 0, 1, start->noticeShown},
   };
   for (const KReplay::sStartLine &line : lines) {
     const std::string where = std::to_string(line.line) + ": ";
@@ -132,5 +139,7 @@ bool parseLevelStart(const std::vector<KReplay::sStartLine> &lines, sLevelStart 
   start->clock = static_cast<int32_t>(value("clock"));
   start->darker = static_cast<int32_t>(value("darker"));
   start->hard = value("hard") != 0;
+  start->helped = value("helped") != 0;
+  start->noticeShown = value("notice") != 0;
   return true;
 }

@@ -1,6 +1,7 @@
 // What a level's game starts from: the level, and what the game brings into
 // it from the levels before (the hero's counters, the random generator, the
-// clock's running count, the Darker's timer, hard mode). A recording opens
+// clock's running count, the Darker's timer, hard mode, whether the game was
+// helped and the helped games' notice seen, which decide what a retry shows). A recording opens
 // with it as "#! NAME VALUE" lines, so it plays back without the save files
 // or the levels before.
 #pragma once
@@ -19,6 +20,8 @@ struct sLevelStart {
   int32_t clock = 0;  // frames towards the next clock tick
   int32_t darker = 0; // frames towards a dead Darker's return
   bool hard = false;
+  bool helped = false;      // the game had used retry, rewind or a take-over before
+  bool noticeShown = false; // the player had been told where helped games' scores go
 };
 
 // What the level's set-up reads: taken, or put back, before the level loads.

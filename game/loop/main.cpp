@@ -9,6 +9,7 @@
 #include "KSound.h"
 #include "KWindow.h"
 #include "Welcome.h"
+#include "assisted_highscores.h"
 #include "fullscreen.h"
 #include "game.h"
 #include "highscores.h"
@@ -271,6 +272,7 @@ int pebbrinMain(int argc, char **argv) {
     return status;
   }
   loadHighscores();
+  loadHelpedHighscores();
   readIndex(&iniReader, "data\\levels.ini");
   readIndex(&iniIndexTable, "data\\levelsorder.ini");
   loadPrefs();

@@ -133,7 +133,10 @@ bool restoreSnapshot(const sGameSnapshot &s, sGameRun *run) {
   if (levelPtr->_blocTotal != l.blocTotal || s.cells.size() != static_cast<size_t>(l.blocTotal))
     return false;
   restoreModuleStates(v.modules);
+  // Help once used stays used, whatever state play goes back to.
+  const bool assisted = run->assisted || v.run.assisted;
   eachLoopValue(*run, v, sRestore());
+  run->assisted = assisted;
   eachLevelValue(*levelPtr, l, sRestore());
   if (!s.cells.empty())
     memcpy(levelPtr->superBlocsPtr, s.cells.data(), s.cells.size() * sizeof(sSuperBloc));

@@ -1,6 +1,8 @@
 // Watching a solution and taking it over.
 #include "watch.h"
 
+#include "assist.h"
+
 #include "CLevel.h"
 #include "KInput.h"
 #include "KMiscTools.h"
@@ -35,7 +37,7 @@ int32_t mapNumber(int32_t level) {
 // The player goes on from this frame: the keys held now are his.
 void takeOver(sWatch *watch, sGameRun *run) {
   watch->takenOver = true;
-  run->assisted = true;
+  markAssisted(run);
   run->settings.stopAfterLevel = watch->stopAfterLevel;
   keepRecording(true);
   recordFrameKeys(KInput::getHeldKeys());
@@ -88,6 +90,9 @@ bool beginWatch(sWatch *watch, sGameRun *run, int32_t level, char type, bool sto
   resetModuleStates();
   isHardMode = false;
   beginGame(run, settings);
+  // Kept from the level's start, so that once taken over, F2 and Backspace
+  // reach back into the watched frames; the solution's keys hold neither.
+  offerHelp(*run);
   return true;
 }
 

@@ -15,12 +15,13 @@ namespace {
 
 const char *const kHighscoresFile = "highs.raw";
 const size_t kEntryBytes = 8;
-const size_t kTableBytes = 5 * kEntryBytes;
 
-void encodeTable(uint8_t *bytes) {
+} // namespace
+
+void encodeHighscoreTable(const sHighscore *table, uint8_t *bytes) {
   for (size_t i = 0; i < 5; i++) {
     uint8_t *entry = bytes + kEntryBytes * i;
-    const sHighscore &h = highscores[i];
+    const sHighscore &h = table[i];
     for (size_t c = 0; c < 3; c++) entry[c] = static_cast<uint8_t>(h.name[c]);
     entry[3] = h._alignment;
     const uint32_t score = static_cast<uint32_t>(h.score);
@@ -28,10 +29,10 @@ void encodeTable(uint8_t *bytes) {
   }
 }
 
-void decodeTable(const uint8_t *bytes) {
+void decodeHighscoreTable(const uint8_t *bytes, sHighscore *table) {
   for (size_t i = 0; i < 5; i++) {
     const uint8_t *entry = bytes + kEntryBytes * i;
-    sHighscore &h = highscores[i];
+    sHighscore &h = table[i];
     for (size_t c = 0; c < 3; c++) h.name[c] = static_cast<signed char>(entry[c]);
     h._alignment = entry[3];
     uint32_t score = 0;
@@ -40,31 +41,33 @@ void decodeTable(const uint8_t *bytes) {
   }
 }
 
-} // namespace
-
 void loadHighscores() {
-  uint8_t file[kTableBytes];
+  uint8_t file[kHighscoreTableBytes];
   const long got = KSaveFile::read(kHighscoresFile, file, sizeof(file));
   if (got <= 0) return;
-  uint8_t bytes[kTableBytes];
-  encodeTable(bytes);
+  uint8_t bytes[kHighscoreTableBytes];
+  encodeHighscoreTable(highscores, bytes);
   memcpy(bytes, file, static_cast<size_t>(got));
-  decodeTable(bytes);
+  decodeHighscoreTable(bytes, highscores);
 }
 
 void saveHighscores() {
-  uint8_t bytes[kTableBytes];
-  encodeTable(bytes);
+  uint8_t bytes[kHighscoreTableBytes];
+  encodeHighscoreTable(highscores, bytes);
   KSaveFile::write(kHighscoresFile, bytes, sizeof(bytes));
 }
 
 void addHighScore(char c1, char c2, char c3, int32_t score) {
+  insertHighScore(highscores, c1, c2, c3, score);
+}
+
+void insertHighScore(sHighscore *table, char c1, char c2, char c3, int32_t score) {
   int insertAt = 0;
-  while (insertAt < 5 && highscores[insertAt].score > score) insertAt++;
+  while (insertAt < 5 && table[insertAt].score > score) insertAt++;
   if (insertAt == 5) return;
-  for (int i = 4; i > insertAt; i--) highscores[i] = highscores[i - 1];
+  for (int i = 4; i > insertAt; i--) table[i] = table[i - 1];
   // The slot keeps its alignment byte.
-  sHighscore &entry = highscores[insertAt];
+  sHighscore &entry = table[insertAt];
   entry.name[0] = static_cast<signed char>(c1);
   entry.name[1] = static_cast<signed char>(c2);
   entry.name[2] = static_cast<signed char>(c3);

@@ -18,11 +18,11 @@ const int32_t kScoreRight = 245; // scores end here
 
 } // namespace
 
-bool displayHighScores(KGraphic *frame, KText *letters, KText *digits) {
+bool displayHighScores(KGraphic *frame, KText *letters, KText *digits, const sHighscore *table) {
   if (frame) frame->blitRect(1, 0, frame->_imageWidth, frame->_imageHeight, 0, kFrameY);
   for (int i = 0; i < 5; i++) {
     const int32_t y = kFirstRowY + kRowStep * i;
-    const sHighscore &entry = highscores[i];
+    const sHighscore &entry = table[i];
     char text[16];
     snprintf(text, sizeof(text), "%c%c%c", entry.name[0], entry.name[1], entry.name[2]);
     if (letters) letters->drawStringFromLeft(text, kNameX, y, 0);

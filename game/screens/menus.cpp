@@ -14,6 +14,7 @@
 #include "KText.h"
 #include "KWindow.h"
 #include "LevelSelect.h"
+#include "assisted_highscores.h"
 #include "glyphtables.h"
 #include "highscore_screen.h"
 #include "keys.h"
@@ -31,9 +32,11 @@ const int32_t kEntryX = 49;
 const int32_t kEntryY[3] = {176, 245, 314};
 
 // The idle main menu gives way to the high scores, which stay until the count
-// reaches the second limit (400 frames).
+// reaches the second limit (400 frames); then the helped games' table shows
+// as long.
 const int32_t kIdleUntilHighScores = 800;
-const int32_t kIdleUntilMainMenu = 1200;
+const int32_t kIdleUntilHelpedScores = 1200;
+const int32_t kIdleUntilMainMenu = 1600;
 
 // The animation strip: 19 frames of 201 pixels at a pitch of 202, each shown
 // for 4 frames. Only the frame shown is held, read from the strip's file as
@@ -53,6 +56,7 @@ KGraphic *surf_rightPanel = nullptr;
 KGraphic *surf_Anim = nullptr;
 KGraphic *surf_play[3] = {nullptr, nullptr, nullptr};
 KGraphic *surf_highscores = nullptr;
+KGraphic *surf_helpedHighscores = nullptr;
 KText *text_highscoresFont = nullptr;
 KText *text_highscoresNum = nullptr;
 KFont s_highFontsTable[56];
@@ -164,6 +168,7 @@ void runMainMenu(sMenuSlide *slide) {
 // The table's pictures are held only while it shows.
 void loadHighScoreTable() {
   surf_highscores = loadDataPicture("data\\interface\\hiscore.bmp");
+  surf_helpedHighscores = loadDataPicture("data\\interface\\hiscoreHelped.bmp");
   fillHighScoreLetters(s_highFontsTable);
   text_highscoresFont =
       new KText(KMiscTools::makeFilePath("data\\interface\\alphab.bmp"), s_highFontsTable);
@@ -173,6 +178,7 @@ void loadHighScoreTable() {
 
 void freeHighScoreTable() {
   freeDataPicture(&surf_highscores);
+  freeDataPicture(&surf_helpedHighscores);
   freeText(&text_highscoresFont);
   freeText(&text_highscoresNum);
 }
@@ -187,7 +193,9 @@ void leaveHighScores() {
 void runHighScores() {
   sMenuModuleState &m = menuModuleState;
   if (!surf_highscores) loadHighScoreTable();
-  if (displayHighScores(surf_highscores, text_highscoresFont, text_highscoresNum)) {
+  const bool helped = m.doNothingTimer >= kIdleUntilHelpedScores;
+  if (displayHighScores(helped ? surf_helpedHighscores : surf_highscores, text_highscoresFont,
+                        text_highscoresNum, helped ? helpedHighscores : highscores)) {
     leaveHighScores();
     // Space leaves the table only: held on into the main menu, it would
     // choose the lit entry, and quit the program if that is Quit.

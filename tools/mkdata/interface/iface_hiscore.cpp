@@ -1,4 +1,5 @@
-// data/interface/hiscore.bmp: the high-score table, 421 x 300. The game draws
+// data/interface/hiscore.bmp: the high-score table, 421 x 300, and
+// hiscoreHelped.bmp, the same table of the helped games. The game draws
 // it opaquely at (0, 126) from its second column on, over the main menu's
 // board, so it is cut from the menu's own screen at (-1, 126): it covers the
 // board's inside and lower frame exactly and joins the screen around it. For
@@ -53,16 +54,20 @@ static void row(cairo_t *cr, const CFonts &fonts, int rank) {
   drawIfaceWell(cr, kNameX0, y, kNameX1 - kNameX0, kRowH, 6);
 }
 
-bool makeHighScoreTable(COutput &out, const CFonts &fonts) {
+static bool writeTable(COutput &out, const CFonts &fonts, const char *heading, const char *name) {
   cairo_surface_t *screen = newMenuBackdrop(fonts);
   cairo_t *cr = cairo_create(screen);
-  drawText(cr, fonts, headingLook(22), "HIGH SCORES", 199, 150, kAlignCentre);
+  drawText(cr, fonts, headingLook(22), heading, 199, 150, kAlignCentre);
   sparkle(cr, 104, 136, 7, 0.9);
   sparkle(cr, 300, 142, 5, 0.8);
   for (int i = 0; i < 5; i++) row(cr, fonts, i);
   cairo_destroy(cr);
-  bool written = out.writePicture("data/interface/hiscore.bmp",
-                                  cutOpaque(screen, kCutX, kCutY, kWidth, kHeight));
+  bool written = out.writePicture(name, cutOpaque(screen, kCutX, kCutY, kWidth, kHeight));
   cairo_surface_destroy(screen);
   return written;
+}
+
+bool makeHighScoreTable(COutput &out, const CFonts &fonts) {
+  return writeTable(out, fonts, "HIGH SCORES", "data/interface/hiscore.bmp") &&
+         writeTable(out, fonts, "HELPED GAMES", "data/interface/hiscoreHelped.bmp");
 }

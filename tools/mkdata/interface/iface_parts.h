@@ -11,7 +11,11 @@ bool makeScoreBar(COutput &out, const CFonts &fonts);
 bool makeInterfaceFonts(COutput &out, const CFonts &fonts);
 // data/interface/gameover.bmp with its two lit answers, and gameoverHi.bmp.
 bool makeGameOverPanels(COutput &out, const CFonts &fonts);
-// data/interface/hiscore.bmp: the high-score table's frame, 421 x 300, opaque.
+// data/interface/hiscore.bmp: the high-score table's frame, 421 x 300, opaque,
+// and hiscoreHelped.bmp, the helped games' one.
 bool makeHighScoreTable(COutput &out, const CFonts &fonts);
+// data/interface/helpnotice.bmp, the notice of the helped games' table, and
+// rewind.bmp, the mark shown while going back.
+bool makeHelpPictures(COutput &out, const CFonts &fonts);
 // data/niveaux: the level-end tally's four left halves and its right half.
 bool makeTallyPanels(COutput &out, const CFonts &fonts);

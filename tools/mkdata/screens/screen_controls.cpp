@@ -9,29 +9,34 @@
 
 #include "keytable.h"
 
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 
 static const int32_t kPictureY = 125, kPictureW = 420, kPictureH = 300;
 static const int32_t kPromptY = 378, kPromptW = 421, kPromptH = 40;
 static const double kKeyH = 23, kRowTop = 157, kRowPitch = 27, kPadX = 136, kTextX = 202;
+// More rows than the board holds at that pitch are drawn closer, with lower caps.
+static const double kLowestKeyH = 18;
+static double s_keyH = kKeyH, s_rowPitch = kRowPitch;
 
 static double key(cairo_t *cr, const CFonts &fonts, double x, double y, const char *label) {
   // Caps as wide as their label needs, as on a keyboard.
   const size_t n = strlen(label);
-  const double w = n <= 1 ? kKeyH : n <= 2 ? 30 : n <= 3 ? 38 : n <= 4 ? 44 : 60 + 2 * (n - 5);
-  drawKeyCap(cr, fonts, x, y, w, kKeyH, label);
+  const double w = n <= 1 ? s_keyH : n <= 2 ? 30 : n <= 3 ? 38 : n <= 4 ? 44 : 60 + 2 * (n - 5);
+  drawKeyCap(cr, fonts, x, y, w, s_keyH, label);
   return x + w + 4;
 }
 
 static double arrow(cairo_t *cr, double x, double y, EArrow direction) {
-  drawArrowKey(cr, x, y, kKeyH, direction);
-  return x + kKeyH + 3;
+  drawArrowKey(cr, x, y, s_keyH, direction);
+  return x + s_keyH + 3;
 }
 
 static double word(cairo_t *cr, const CFonts &fonts, double x, double y, const char *text) {
   sTextLook look = labelLook(12);
   look.top = look.bottom = rgb(190, 200, 240);
-  drawText(cr, fonts, look, text, x, y + 16, kAlignLeft);
+  drawText(cr, fonts, look, text, x, y + s_keyH - 7, kAlignLeft);
   return x + textWidth(cr, fonts, look, text) + 4;
 }
 
@@ -65,41 +70,41 @@ static void keys(cairo_t *cr, const CFonts &fonts, const sKeyRow &row, double y)
 // A pad's face button: a round cap in its usual colour with its letter.
 static double faceButton(cairo_t *cr, const CFonts &fonts, double x, double y, const char *letter,
                          sColor colour) {
-  const double r = kKeyH / 2 - 1;
-  ellipse(cr, x + r, y + kKeyH / 2, r, r);
+  const double r = s_keyH / 2 - 1;
+  ellipse(cr, x + r, y + s_keyH / 2, r, r);
   shadeVolume(cr, shadesOf(colour), x, y + 1, 2 * r, 2 * r, 1);
   sTextLook look = plainLook(kFontBold, 12, rgb(255, 255, 255));
   look.outline = darker(colour, 0.5);
   look.outlineWidth = 1.2;
-  drawText(cr, fonts, look, letter, x + r, y + 16, kAlignCentre);
+  drawText(cr, fonts, look, letter, x + r, y + s_keyH - 7, kAlignCentre);
   return x + 2 * r + 4;
 }
 
 // The d-pad: a cross; the stick: a knob in its well.
 static double dpad(cairo_t *cr, double x, double y) {
-  const double c = kKeyH / 2, arm = 4;
-  cairo_rectangle(cr, x + c - arm, y + 1, 2 * arm, kKeyH - 2);
-  cairo_rectangle(cr, x + 1, y + c - arm, kKeyH - 2, 2 * arm);
-  shadeVolume(cr, shadesOf(rgb(118, 124, 150)), x + 1, y + 1, kKeyH - 2, kKeyH - 2, 1);
-  return x + kKeyH + 4;
+  const double c = s_keyH / 2, arm = 4;
+  cairo_rectangle(cr, x + c - arm, y + 1, 2 * arm, s_keyH - 2);
+  cairo_rectangle(cr, x + 1, y + c - arm, s_keyH - 2, 2 * arm);
+  shadeVolume(cr, shadesOf(rgb(118, 124, 150)), x + 1, y + 1, s_keyH - 2, s_keyH - 2, 1);
+  return x + s_keyH + 4;
 }
 
 static double stick(cairo_t *cr, double x, double y) {
-  const double c = kKeyH / 2;
+  const double c = s_keyH / 2;
   ellipse(cr, x + c, y + c, c - 1, c - 1);
-  shadeVolume(cr, shadesOf(rgb(52, 56, 72)), x + 1, y + 1, kKeyH - 2, kKeyH - 2, 1);
+  shadeVolume(cr, shadesOf(rgb(52, 56, 72)), x + 1, y + 1, s_keyH - 2, s_keyH - 2, 1);
   ellipse(cr, x + c, y + c, c - 5, c - 5);
-  shadeVolume(cr, shadesOf(rgb(110, 116, 140)), x + 5, y + 5, kKeyH - 10, kKeyH - 10, 0);
-  return x + kKeyH + 4;
+  shadeVolume(cr, shadesOf(rgb(110, 116, 140)), x + 5, y + 5, s_keyH - 10, s_keyH - 10, 0);
+  return x + s_keyH + 4;
 }
 
 // Shoulder, stick-click and the middle buttons: a small dark pill with its name.
 static double pill(cairo_t *cr, const CFonts &fonts, double x, double y, const char *label) {
   sTextLook look = plainLook(kFontCondensedBold, 10, rgb(235, 238, 250));
   const double w = textWidth(cr, fonts, look, label) + 10;
-  roundedRect(cr, x, y + 4, w, kKeyH - 8, (kKeyH - 8) / 2);
-  shadeVolume(cr, shadesOf(rgb(64, 68, 86)), x, y + 4, w, kKeyH - 8, 1);
-  drawText(cr, fonts, look, label, x + w / 2, y + 15.5, kAlignCentre);
+  roundedRect(cr, x, y + 4, w, s_keyH - 8, (s_keyH - 8) / 2);
+  shadeVolume(cr, shadesOf(rgb(64, 68, 86)), x, y + 4, w, s_keyH - 8, 1);
+  drawText(cr, fonts, look, label, x + w / 2, y + s_keyH - 7.5, kAlignCentre);
   return x + w + 4;
 }
 
@@ -129,22 +134,28 @@ static bool controls(cairo_t *cr, const CFonts &fonts) {
   std::vector<sKeyRow> table;
   if (!readKeyTable(MKDATA_KEYTABLE, &table)) return false;
   drawText(cr, fonts, headingLook(22), "CONTROLS", 199, 150, kAlignCentre);
+  int rows = 0;
+  for (const sKeyRow &row : table) rows += row.where == "play";
+  if (rows > 1 && kRowTop + (rows - 1) * kRowPitch + kKeyH > kPromptY) {
+    s_rowPitch = floor((kPromptY - kRowTop + 2) / rows);
+    s_keyH = s_rowPitch - 2;
+  }
+  if (s_keyH < kLowestKeyH) {
+    fprintf(stderr, "mkdata: the controls screen has no room for %d rows of play keys\n", rows);
+    return false;
+  }
   int i = 0;
   for (const sKeyRow &row : table) {
     if (row.where != "play") continue;
-    double y = kRowTop + i * kRowPitch;
-    if (y + kKeyH > kPromptY) {
-      fprintf(stderr, "mkdata: the controls screen has room for %d rows of play keys\n", i);
-      return false;
-    }
+    double y = kRowTop + i * s_rowPitch;
     if (i % 2 == 0) {
-      roundedRect(cr, 13, y - 2, 385, kKeyH + 4, 8);
+      roundedRect(cr, 13, y - 2, 385, s_keyH + 4, 8);
       setColor(cr, rgb(120, 150, 255), 0.08);
       cairo_fill(cr);
     }
     keys(cr, fonts, row, y);
     padButtons(cr, fonts, row, y);
-    drawText(cr, fonts, labelLook(13), row.shortText.c_str(), kTextX, y + 16.5, kAlignLeft);
+    drawText(cr, fonts, labelLook(13), row.shortText.c_str(), kTextX, y + s_keyH - 6.5, kAlignLeft);
     i++;
   }
   return true;

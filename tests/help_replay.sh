@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Retry, rewind and the helped games' table end to end, driven by replays on
+# an empty save folder: the first help shows the notice (Return closes it),
+# a retry late in a level then its whole solution finishes it as a straight
+# run does, and the name entry of a helped game fills the helped table while
+# "highs.raw" keeps the games played straight (the name entry's own tests
+# show a straight game's score going there).
+set -u
+game=$1
+solutions=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+unset DISPLAY WAYLAND_DISPLAY
+
+# The first N frames of a solution, as replay lines.
+firstFrames() {
+  awk -v want="$2" '/^#/ || NF == 0 {next}
+    { n = 1; keys = $0 }
+    $1 ~ /^[0-9]+\*$/ { n = $1 + 0; keys = substr($0, index($0, "*") + 1); sub(/^ +/, "", keys) }
+    { take = (got + n > want) ? want - got : n; if (take > 0) print take "* " keys; got += take }
+    got >= want { exit }' "$1"
+}
+
+# Retry: 500 frames in, F2; the notice waits for Return; then the solution from its start.
+straight=$("$game" --headless --save-dir "$work/straight" --level 23 --replay "$solutions/L023.replay")
+{
+  firstFrames "$solutions/L023.replay" 500
+  printf 'F2\nRETURN\n'
+  cat "$solutions/L023.replay"
+} >"$work/retry.replay"
+retried=$("$game" --headless --save-dir "$work/retry" --level 23 --replay "$work/retry.replay")
+[ "$retried" = "$straight" ] || fail "retry then the solution: '$retried', straight: '$straight'"
+[ "$(od -An -tu1 "$work/retry/helpnotice.raw" | tr -d ' ')" = 1 ] ||
+  fail "the notice is not remembered as shown"
+
+# A game from the menu: level 1 played a while, Backspace held (the notice
+# was seen in this save folder), then the four self-destructs of its lives,
+# "ABC" typed and the question answered. The straight table keeps its first
+# built-in name.
+{
+  printf '80* -\nRETURN\n30* -\nRETURN\n'
+  firstFrames "$solutions/L001.replay" 600
+  printf '20* BACK\n'
+  for _ in 1 2 3 4; do printf 'F1\n400* -\n'; done
+  printf 'A\n-\nB\n-\nC\n-\nRETURN\n60* -\nRETURN\n100* -\n'
+} >"$work/helped.replay"
+"$game" --headless --save-dir "$work/retry" --replay "$work/helped.replay" >/dev/null 2>&1 ||
+  fail "the helped game's replay did not run"
+[ "$(head -c 3 "$work/retry/helpedhighs.raw" 2>/dev/null)" = ABC ] ||
+  fail "a helped game's score must go to helpedhighs.raw"
+[ "$(head -c 3 "$work/retry/highs.raw")" = can ] && [ "$(stat -c %s "$work/retry/highs.raw")" = 40 ] ||
+  fail "highs.raw must keep its 40 bytes and only the games played straight"
