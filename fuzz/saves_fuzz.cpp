@@ -1,7 +1,7 @@
 // Fuzzes the save files: every input is written as each save file, read,
 // used (the level selection's start is taken from the progress and the
-// preferences, the window opens at the size kept), written again and read
-// back, which must give what was read.
+// preferences, the window opens at the size kept, a run joins the records),
+// written again and read back, which must give what was read.
 #include "KMiscTools.h"
 #include "KSaveFile.h"
 #include "KWindow.h"
@@ -12,6 +12,7 @@
 #include "highscores.h"
 #include "preferences.h"
 #include "progress.h"
+#include "records.h"
 
 #include <SDL.h>
 
@@ -21,6 +22,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -36,8 +38,23 @@ void setUpOnce() {
 
 void writeAll(const uint8_t *data, size_t size) {
   for (const char *name : {"highs.raw", "helpedhighs.raw", "helpnotice.raw", "preferences.raw",
-                           "availvl.raw", "fullscreen.stt", "windowsize.stt"})
+                           "availvl.raw", "fullscreen.stt", "windowsize.stt", "records.raw"})
     if (!KSaveFile::write(name, data, size)) abort();
+}
+
+// Every level's records, in a fixed order.
+std::vector<sLevelRecord> allRecords() {
+  std::vector<sLevelRecord> all;
+  for (char type : {'L', 'S', 'E'})
+    for (int32_t level = 1; level <= 100; level++) all.push_back(levelRecord(level, type));
+  return all;
+}
+
+bool sameRecords(const std::vector<sLevelRecord> &a, const std::vector<sLevelRecord> &b) {
+  for (size_t i = 0; i < a.size(); i++)
+    if (a[i].points != b[i].points || a[i].timeLeft != b[i].timeLeft || a[i].frames != b[i].frames)
+      return false;
+  return true;
 }
 
 // Back to the state of a program just started.
@@ -135,6 +152,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   loadPrefs();
   loadMaxLevel();
   loadFullScreenState();
+  loadRecords();
   // The notice counts as shown only for a file of the one byte 1.
   if (wasHelpNoticeShown() != (size == 1 && data[0] == 1)) abort();
   if (availLevel < 1 || availLevel > 100) abort();
@@ -153,6 +171,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   saveHelpedHighscores();
   savePrefs();
   saveFullScreenState();
+  // A run on the first level, made of the input's first bytes, is kept with
+  // what was read.
+  int32_t run[3] = {1, 0, 1};
+  memcpy(run, data, size < sizeof run ? size : sizeof run);
+  addLevelRun(1, 'L', {run[0], run[1], run[2] > 0 ? run[2] : 1});
+  const std::vector<sLevelRecord> records = allRecords();
 
   resetState();
   loadHighscores();
@@ -160,6 +184,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   loadPrefs();
   loadMaxLevel();
   loadFullScreenState();
+  loadRecords();
+  if (!sameRecords(records, allRecords())) abort();
   if (memcmp(table, highscores, sizeof table) != 0) abort();
   if (memcmp(helped, helpedHighscores, sizeof helped) != 0) abort();
   if (prefs.volumeZik != read.volumeZik || prefs.volumeSFX != read.volumeSFX ||

@@ -4,7 +4,8 @@
 # a retry late in a level then its whole solution finishes it as a straight
 # run does, and the name entry of a helped game fills the helped table while
 # "highs.raw" keeps the games played straight (the name entry's own tests
-# show a straight game's score going there).
+# show a straight game's score going there); the recording of a retried game
+# plays back alone.
 set -u
 game=$1
 solutions=$2
@@ -33,6 +34,18 @@ retried=$("$game" --headless --save-dir "$work/retry" --level 23 --replay "$work
 [ "$retried" = "$straight" ] || fail "retry then the solution: '$retried', straight: '$straight'"
 [ "$(od -An -tu1 "$work/retry/helpnotice.raw" | tr -d ' ')" = 1 ] ||
   fail "the notice is not remembered as shown"
+
+# The notice seen, a retry goes on at once; the recording of that game says
+# so, and plays back alone from an empty save folder to the same end.
+{
+  firstFrames "$solutions/L023.replay" 500
+  printf 'F2\n'
+  cat "$solutions/L023.replay"
+} >"$work/again.replay"
+again=$("$game" --headless --save-dir "$work/retry" --level 23 --replay "$work/again.replay")
+[ "$again" = "$straight" ] || fail "a retry once the notice was seen: '$again'"
+alone=$("$game" --headless --save-dir "$work/empty" --replay "$work/retry/last.replay")
+[ "$alone" = "$straight" ] || fail "its recording played alone: '$alone', straight: '$straight'"
 
 # A game from the menu: level 1 played a while, Backspace held (the notice
 # was seen in this save folder), then the four self-destructs of its lives,

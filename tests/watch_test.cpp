@@ -82,6 +82,9 @@ TEST_F(WatchTest, TakingOverGoesOnFromThatVeryFrameAsThePlayersGame) {
         keys.write("keyboard.replay", KReplay::formatSteps(keyboard)).c_str(), &error))
         << error;
 
+    // The player has seen the helped games' notice: the take-over goes on at
+    // once, and the recording says so, so that it plays back without it too.
+    saves.write("helpnotice.raw", std::string(1, '\1'));
     sWatch watch;
     sGameRun run;
     ASSERT_TRUE(beginWatch(&watch, &run, s.level, s.type, true)) << name;

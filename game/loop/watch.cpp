@@ -113,6 +113,7 @@ bool watchFrame(sWatch *watch, sGameRun *run) {
 }
 
 void endWatch(sWatch *watch, sGameRun *run) {
+  withdrawHelp();
   endGame(run);
   isHardMode = isHardMode || watch->hardMode;
   keepRecording(true);
