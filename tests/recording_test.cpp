@@ -1,6 +1,6 @@
-// Every level is recorded with the state it starts from: a level reached
-// through the exit of another, deep in a game, plays back alone from an empty
-// save folder to the very same end.
+// Every game is recorded with the state it starts from, through its levels
+// and their tallies: it plays back alone from an empty save folder to the
+// very same end, deep in its third level.
 #include "KGraphic.h"
 #include "KInput.h"
 #include "KReplay.h"
@@ -19,11 +19,11 @@
 
 namespace {
 
-// The solution of the first normal level in the playing order.
-sSolution firstLevelSolution() {
+// The solution of a normal level by its playing number.
+sSolution levelSolution(int32_t level) {
   for (const std::string &name : solutionNames()) {
     const sSolution s = solutionOf(name);
-    if (s.type == 'L' && s.level == 1) return s;
+    if (s.type == 'L' && s.level == level) return s;
   }
   return sSolution();
 }
@@ -41,19 +41,22 @@ std::string replayAlone(const std::string &replay, const std::string &saveDir) {
   return output;
 }
 
-TEST(RecordingTest, ALevelReachedInAGamePlaysBackAloneToTheSameEnd) {
+TEST(RecordingTest, AGameThroughItsLevelsPlaysBackAloneToTheSameEnd) {
   if (!startWithGameData()) GTEST_SKIP() << "the level data is not generated";
-  const sSolution first = firstLevelSolution();
+  const sSolution first = levelSolution(1), second = levelSolution(2);
   ASSERT_FALSE(first.steps.empty());
+  ASSERT_FALSE(second.steps.empty());
   ScratchDir saves, empty, keys;
   KSaveFile::setSaveFolder(saves.path.c_str());
   // Frames without drawing are the same game, and faster.
   KGraphic::setDrawing(false);
-  // The first level solved, its tally passed, then a while of the second
-  // level with moves, bombs and meditation before Escape: the second level
-  // starts with a score, an advanced generator and a clock mid-count.
-  std::string text = KReplay::formatSteps(first.steps);
-  for (int i = 0; i < 200; i++) text += "SPACE\n-\n";
+  // The first two levels solved, their tallies passed, then a while of the
+  // third level with moves, bombs and meditation before Escape: the second
+  // level starts with a score, an advanced generator and a clock mid-count.
+  std::string tally;
+  for (int i = 0; i < 200; i++) tally += "SPACE\n-\n";
+  std::string text =
+      KReplay::formatSteps(first.steps) + tally + KReplay::formatSteps(second.steps) + tally;
   text += "60* RIGHT\n30* DOWN\nL_CONTROL\n90* LEFT\n40* SPACE\n80* UP\n40* -\nESCAPE\n-\n";
   std::string error;
   ASSERT_TRUE(KInput::startReplay(keys.write("game.replay", text).c_str(), &error)) << error;
@@ -71,12 +74,13 @@ TEST(RecordingTest, ALevelReachedInAGamePlaysBackAloneToTheSameEnd) {
   const std::string ended = gameState(run);
   endGame(&run);
   ASSERT_STREQ(run.outcome.how, "escape");
-  ASSERT_EQ(run.outcome.level, 2);
+  ASSERT_EQ(run.outcome.level, 3);
 
   const std::string recording = saves.read(kLastRecording);
-  EXPECT_NE(recording.find("#! level 2\n"), std::string::npos) << recording.substr(0, 400);
-  EXPECT_EQ(recording.find("#! score 0\n"), std::string::npos) << "the first level's points";
+  EXPECT_NE(recording.find("#! level 1\n"), std::string::npos) << recording.substr(0, 400);
+  EXPECT_NE(recording.find("#! levels 3\n"), std::string::npos) << recording.substr(0, 400);
   EXPECT_EQ(replayAlone(saves.file(kLastRecording), empty.path), outcomeLine(run.outcome) + "\n");
+  EXPECT_TRUE(saves.read(bestRecordingName(2, 'L')).empty()) << "a replay sets no best run";
 
   // Played again here from its start lines, after another game: the whole
   // state at the end is the same, the cells' random looks too.
@@ -88,7 +92,7 @@ TEST(RecordingTest, ALevelReachedInAGamePlaysBackAloneToTheSameEnd) {
   ASSERT_TRUE(KInput::startReplay(saves.file(kLastRecording).c_str(), &error)) << error;
   resetModuleStates();
   settings.level = start.level;
-  settings.stopAfterLevel = true;
+  settings.levelLimit = start.levels;
   settings.start = &start;
   beginGame(&run, settings);
   while (playFrame(&run)) KWindow::flipBackBuffer(true);
@@ -110,6 +114,7 @@ TEST(RecordingTest, StartLinesAreReadOrRefusedWithTheirLine) {
       {"#! level 3\n#! type X\n", "2: the type is L, S or E"},
       {"#! level 3\n# a remark\n#! lives -1\n", "3: bad lives '-1'"},
       {"#! level 3\n#! random 4294967296\n", "2: bad random '4294967296'"},
+      {"#! level 3\n#! levels 0\n", "2: bad levels '0'"},
       {"#! score 10\n", "1: start lines without a \"#! level\" line"},
   };
   for (const sCase &c : cases) {

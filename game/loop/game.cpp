@@ -82,7 +82,7 @@ char changeLevel(const sGameRun &run) {
   bestiole->ResetPos();
   takeHeroStart(&start);
   start.helped = run.assisted;
-  if (run.settings.recorded) beginLevelRecording(start, false);
+  if (run.settings.recorded) beginLevelRecording(start);
   return type;
 }
 
@@ -125,7 +125,8 @@ void beginGame(sGameRun *run, const sGameSettings &settings) {
   // A recording of a helped game plays back as one.
   run->assisted = settings.start && settings.start->helped;
   start.helped = run->assisted;
-  if (settings.recorded) beginLevelRecording(start, true);
+  run->levelsLeft = 0;
+  if (settings.recorded) beginGameRecording(start);
 }
 
 bool playFrame(sGameRun *run) {
@@ -137,7 +138,7 @@ bool playFrame(sGameRun *run) {
   if (KInput::isPressed(K_VK_ESCAPE)) {
     gCurrentLevel = gLevel;
     recordOutcome(outcome, "escape", false, run->frames);
-    keepLevelRun(*run);
+    keepLevelRun(*run, true);
     return false;
   }
   if (KInput::isPressed(K_VK_P) && bestiole->getLifeCount() >= 1) doThePause();
@@ -153,8 +154,11 @@ bool playFrame(sGameRun *run) {
   if (bestiole->getLifeCount() >= 1) {
     if (bestiole->displayPebbrin()) {
       recordOutcome(outcome, howLeft(), !bestiole->_isDead, run->frames);
-      keepLevelRun(*run);
-      if (stopAfterLevel) return false;
+      run->levelsLeft++;
+      const int32_t limit = run->settings.levelLimit;
+      const bool ends = stopAfterLevel || (limit > 0 && run->levelsLeft >= limit);
+      keepLevelRun(*run, ends);
+      if (ends) return false;
       outcome->type = changeLevel(*run);
       outcome->level = gLevel;
       run->frames = 0;
@@ -162,10 +166,12 @@ bool playFrame(sGameRun *run) {
   } else {
     if (!run->gameOver) {
       recordOutcome(outcome, "died", false, run->frames);
-      keepLevelRun(*run);
+      // A game's recording ends at its first game over: what follows hangs
+      // on the high scores of the save folder.
+      keepLevelRun(*run, true);
     }
     run->gameOver = true;
-    if (stopAfterLevel) return false;
+    if (stopAfterLevel || run->settings.levelLimit > 0) return false;
   }
   cmiscObjects->display();
   gGameWasHelped = run->assisted;
@@ -192,8 +198,8 @@ bool playFrame(sGameRun *run) {
   return true;
 }
 
-void endGame(sGameRun *) {
-  dropLevelRecording();
+void endGame(sGameRun *run) {
+  endRecordings(*run);
   destroyGame();
 }
 

@@ -25,6 +25,9 @@ struct sGameSettings {
   int32_t level = 1;
   char type = 'L';
   bool stopAfterLevel = false;
+  // A recording played back stops where it ended: when this many levels
+  // were left, or at the game over; 0 for no such stop.
+  int32_t levelLimit = 0;
   // The real game records its levels (recording.h); tools playing it do not.
   bool recorded = false;
   // A recording's start state to begin from (levelstart.h), or null.
@@ -44,6 +47,7 @@ struct sGameRun {
   bool highscoreStarted;
   // Retry, rewind or a take-over was used in this game: its score goes to the separate table.
   bool assisted;
+  int32_t levelsLeft; // levels left through the exit or a door in this game
 };
 // Creates the hero, the monsters, the level and the effects of a new game.
 void beginGame(sGameRun *run, const sGameSettings &settings);

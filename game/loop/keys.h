@@ -14,6 +14,5 @@ const EKeyboardLayout kAllLevelsChord[3] = {K_VK_A, K_VK_L, K_VK_V};
 
 // True while every key of a three-key chord is held.
 inline bool isChordHeld(const EKeyboardLayout (&chord)[3]) {
-  return KInput::isPressed(chord[0]) && KInput::isPressed(chord[1]) &&
-         KInput::isPressed(chord[2]);
+  return KInput::isPressed(chord[0]) && KInput::isPressed(chord[1]) && KInput::isPressed(chord[2]);
 }

@@ -76,6 +76,7 @@ std::string formatLevelStart(const sLevelStart &s) {
       {"random", std::to_string(s.random)}, {"clock", std::to_string(s.clock)},
       {"darker", std::to_string(s.darker)}, {"hard", s.hard ? "1" : "0"},
       {"helped", s.helped ? "1" : "0"},     {"notice", s.noticeShown ? "1" : "0"},
+      {"levels", std::to_string(s.levels)},
   };
   std::string text;
   for (const auto &line : lines) text += KReplay::formatStartLine(line.first, line.second) + "\n";
@@ -98,7 +99,7 @@ bool parseLevelStart(const std::vector<KReplay::sStartLine> &lines, sLevelStart 
       {"keys", 0, 1, start->keys},           {"random", 0, UINT32_MAX, start->random},
       {"clock", 0, INT32_MAX, start->clock}, {"darker", INT32_MIN, INT32_MAX, start->darker},
       {"hard", 0, 1, start->hard},           {"helped", 0, 1, start->helped},
-      {"notice", 0, 1, start->noticeShown},
+      {"notice", 0, 1, start->noticeShown},  {"levels", 1, INT32_MAX, start->levels},
   };
   for (const KReplay::sStartLine &line : lines) {
     const std::string where = std::to_string(line.line) + ": ";
@@ -141,5 +142,6 @@ bool parseLevelStart(const std::vector<KReplay::sStartLine> &lines, sLevelStart 
   start->hard = value("hard") != 0;
   start->helped = value("helped") != 0;
   start->noticeShown = value("notice") != 0;
+  start->levels = static_cast<int32_t>(value("levels"));
   return true;
 }

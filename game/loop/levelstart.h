@@ -22,6 +22,7 @@ struct sLevelStart {
   bool hard = false;
   bool helped = false;      // the game had used retry, rewind or a take-over before
   bool noticeShown = false; // the player had been told where helped games' scores go
+  int32_t levels = 1;       // the levels a recording goes through, from this one
 };
 
 // What the level's set-up reads: taken, or put back, before the level loads.

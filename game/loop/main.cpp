@@ -207,9 +207,14 @@ int playDirectly(const sRunOptions &options) {
   settings.level = options.level;
   settings.type = options.levelType;
   settings.stopAfterLevel = options.headless || options.replay;
-  if (options.hasStart) settings.start = &options.start;
+  if (options.hasStart) {
+    // A recording goes on through the levels it went through.
+    settings.start = &options.start;
+    settings.stopAfterLevel = false;
+    settings.levelLimit = options.start.levels;
+  }
   const sLevelOutcome outcome = playGame(settings);
-  if (!settings.stopAfterLevel) return 0;
+  if (!settings.stopAfterLevel && !options.hasStart) return 0;
   printf("%s\n", outcomeLine(outcome).c_str());
   return outcome.finished ? 0 : 1;
 }

@@ -1,4 +1,5 @@
-// The recording of the level being played, and what is kept when it is left.
+// The recordings of the game and of the level being played, and what is kept
+// when they end.
 #include "recording.h"
 
 #include "KInput.h"
@@ -13,31 +14,46 @@ const char *const kLastRecording = "last.replay";
 
 namespace {
 
-bool s_active = false;
+struct sRecorder {
+  bool active = false;
+  sLevelStart start; // its levels count those it went through
+  // Runs of identical steps, as the file writes them: a long pause stays small.
+  std::vector<std::pair<int32_t, KKeySet>> runs;
+
+  void begin(const sLevelStart &from) {
+    active = true;
+    start = from;
+    start.levels = 1;
+    runs.clear();
+  }
+  void add(const KKeySet &keys) {
+    if (!active) return;
+    if (!runs.empty() && runs.back().second == keys && runs.back().first < INT32_MAX)
+      runs.back().first++;
+    else
+      runs.emplace_back(1, keys);
+  }
+  std::string text(const sLevelOutcome &outcome) const {
+    std::string text = "# Pebbrin recording: the state its level starts from, then the keys held\n"
+                       "# at each step. Play it with: pebbrin --replay FILE\n";
+    text += formatLevelStart(start);
+    for (const auto &run : runs) text += KReplay::formatLine(run.first, run.second) + "\n";
+    text += "# end: " + outcomeLine(outcome) + "\n";
+    return text;
+  }
+};
+
+sRecorder s_game, s_level;
 bool s_fedByFrames = false;
 bool s_keep = true;
-sLevelStart s_start;
-// Runs of identical steps, as the file writes them: a long pause stays small.
-std::vector<std::pair<int32_t, KKeySet>> s_runs;
 
 void addKeys(const KKeySet &keys) {
-  if (!s_runs.empty() && s_runs.back().second == keys && s_runs.back().first < INT32_MAX)
-    s_runs.back().first++;
-  else
-    s_runs.emplace_back(1, keys);
+  s_game.add(keys);
+  s_level.add(keys);
 }
 
 void observeStep(const KKeySet &keys) {
-  if (s_active && !s_fedByFrames) addKeys(keys);
-}
-
-std::string recordingText(const sLevelOutcome &outcome) {
-  std::string text = "# Pebbrin recording: the state its level starts from, then the keys held\n"
-                     "# at each step. Play it with: pebbrin --replay FILE\n";
-  text += formatLevelStart(s_start);
-  for (const auto &run : s_runs) text += KReplay::formatLine(run.first, run.second) + "\n";
-  text += "# end: " + outcomeLine(outcome) + "\n";
-  return text;
+  if (!s_fedByFrames) addKeys(keys);
 }
 
 void writeRecording(const std::string &name, const std::string &text) {
@@ -46,14 +62,32 @@ void writeRecording(const std::string &name, const std::string &text) {
             KSaveFile::makeSavePath(name.c_str()).c_str());
 }
 
+// The level was left: a finished one may be its best run. A replay is
+// someone's game played again, and a helped game is not the player's own:
+// neither sets a record.
+void keepLevelBest(const sGameRun &run) {
+  if (!s_level.active) return;
+  s_level.active = false;
+  const sLevelOutcome &outcome = run.outcome;
+  if (!s_keep || !outcome.finished || run.assisted || KInput::isReplaying()) return;
+  const sLevelRecord record = {outcome.score - s_level.start.score, outcome.timeLeft,
+                               outcome.frames};
+  if (addLevelRun(outcome.level, outcome.type, record))
+    writeRecording(bestRecordingName(outcome.level, outcome.type), s_level.text(outcome));
+}
+
 } // namespace
 
-void beginLevelRecording(const sLevelStart &start, bool firstKeysNow) {
+void beginGameRecording(const sLevelStart &start) {
   KInput::setKeysObserver(observeStep);
-  s_active = true;
-  s_start = start;
-  s_runs.clear();
-  if (firstKeysNow && !s_fedByFrames) addKeys(KInput::getHeldKeys());
+  s_game.begin(start);
+  s_level.begin(start);
+  if (!s_fedByFrames) addKeys(KInput::getHeldKeys());
+}
+
+void beginLevelRecording(const sLevelStart &start) {
+  s_level.begin(start);
+  if (s_game.active) s_game.start.levels++;
 }
 
 void feedRecordingByFrames(bool fed) {
@@ -61,31 +95,22 @@ void feedRecordingByFrames(bool fed) {
 }
 
 void recordFrameKeys(const KKeySet &keys) {
-  if (s_active) addKeys(keys);
+  addKeys(keys);
 }
 
 void keepRecording(bool keep) {
   s_keep = keep;
 }
 
-void keepLevelRun(const sGameRun &run) {
-  if (!s_active) return;
-  s_active = false;
-  if (!s_keep) return;
-  const sLevelOutcome &outcome = run.outcome;
-  const std::string text = recordingText(outcome);
-  writeRecording(kLastRecording, text);
-  // A replay is someone's game played again, and a helped game is not the
-  // player's own: neither sets a record.
-  if (!outcome.finished || run.assisted || KInput::isReplaying()) return;
-  const sLevelRecord record = {outcome.score - s_start.score, outcome.timeLeft, outcome.frames};
-  if (addLevelRun(outcome.level, outcome.type, record))
-    writeRecording(bestRecordingName(outcome.level, outcome.type), text);
+void keepLevelRun(const sGameRun &run, bool gameEnds) {
+  keepLevelBest(run);
+  if (gameEnds) endRecordings(run);
 }
 
-void dropLevelRecording() {
-  s_active = false;
-  s_runs.clear();
+void endRecordings(const sGameRun &run) {
+  if (s_game.active && s_keep) writeRecording(kLastRecording, s_game.text(run.outcome));
+  s_game.active = false;
+  s_level.active = false;
 }
 
 std::string outcomeLine(const sLevelOutcome &outcome) {
