@@ -71,6 +71,11 @@ const sPicture kPictures[] = {
     {"interface/alphab.bmp", 780, 32, kKeyed},
     {"interface/hiscore.bmp", 421, 300, kOpaque},
     {"interface/hiscorenum.bmp", 200, 31, kKeyed},
+    {"interface/editorpanel.bmp", 640, 96, kOpaque},
+    {"interface/editorcursor.bmp", 48, 48, kKeyed},
+    {"interface/editormark.bmp", 48, 48, kKeyed},
+    {"interface/editorfault.bmp", 48, 48, kKeyed},
+    {"interface/editorfont.bmp", 616, 15, kKeyed},
     {"niveaux/jungle.bmp", 768, 528, kKeyed},
     {"niveaux/metal.bmp", 768, 528, kKeyed},
     {"niveaux/maya.bmp", 768, 528, kKeyed},
@@ -297,6 +302,9 @@ std::vector<sFont> gameFonts() {
   KFont letters[kHighScoreLetterGlyphs];
   fillHighScoreLetters(letters);
   fonts.push_back({"interface/alphab.bmp", glyphsOf(letters)});
+  KFont editor[kEditorGlyphCount + 1];
+  fillEditorGlyphs(editor);
+  fonts.push_back({"interface/editorfont.bmp", glyphsOf(editor)});
   return fonts;
 }
 

@@ -10,7 +10,7 @@
 class CDraftHistory {
 public:
   // The most steps kept; the oldest go first.
-  static const size_t kMaxSteps = 200;
+  static constexpr size_t kMaxSteps = 200;
 
   // A change was made to the text before: it can be undone, and what was undone is lost.
   void changed(const std::string &before);

@@ -18,9 +18,9 @@ class CLevelDraft {
 public:
   // The sides a grid may have: a wall round one cell at least, and what the
   // level selection's miniature shows.
-  static const int32_t kMinSide = 3, kMaxSide = 50;
+  static constexpr int32_t kMinSide = 3, kMaxSide = 50;
   // The longest title kept, in bytes.
-  static const size_t kMaxTitle = 60;
+  static constexpr size_t kMaxTitle = 60;
 
   // A new level named file: width x height cells walled in, empty inside.
   void startNew(const std::string &file, int32_t width, int32_t height);

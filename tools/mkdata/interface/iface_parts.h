@@ -15,3 +15,5 @@ bool makeGameOverPanels(COutput &out, const CFonts &fonts);
 bool makeHighScoreTable(COutput &out, const CFonts &fonts);
 // data/niveaux: the level-end tally's four left halves and its right half.
 bool makeTallyPanels(COutput &out, const CFonts &fonts);
+// The level editor's panel, its cell frames (cursor, mark, fault) and its lettering.
+bool makeEditorPictures(COutput &out, const CFonts &fonts);

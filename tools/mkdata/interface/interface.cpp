@@ -1,4 +1,4 @@
-// The score bar, digits, game-over, high-score and tally pictures.
+// The score bar, digits, game-over, high-score and tally pictures, and the editor's.
 #include "steps.h"
 
 #include "interface/iface_parts.h"
@@ -6,5 +6,5 @@
 bool makeInterfacePictures(COutput &out, const CFonts &fonts) {
   return makeInterfaceFonts(out, fonts) && makeScoreBar(out, fonts) &&
          makeGameOverPanels(out, fonts) && makeHighScoreTable(out, fonts) &&
-         makeTallyPanels(out, fonts);
+         makeTallyPanels(out, fonts) && makeEditorPictures(out, fonts);
 }

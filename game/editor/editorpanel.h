@@ -1,0 +1,32 @@
+// editorpanel: the panel under the level: the palette's strip round the
+// chosen item, its name, the cursor's cell, the level's size and file, and
+// one line of messages.
+#pragma once
+
+#include "editortext.h"
+#include "editorview.h"
+
+#include <string>
+
+class KGraphic;
+
+class CEditorPanel {
+public:
+  // Where the panel lies: under the view, the width of the screen.
+  static const int32_t kTop = CEditorView::kHeight;
+  // The characters a message line holds.
+  static const size_t kMessageChars = 61;
+
+  CEditorPanel();
+  ~CEditorPanel();
+  CEditorPanel(const CEditorPanel &) = delete;
+  CEditorPanel &operator=(const CEditorPanel &) = delete;
+
+  // Draws the panel for the level saved as name, with message on its last line.
+  void draw(CEditorView *view, const CLevelDraft &draft, const CEditorCursor &cursor,
+            const std::string &name, const std::string &message);
+
+private:
+  KGraphic *_panel, *_chosen;
+  CEditorText _text;
+};

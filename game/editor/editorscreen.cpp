@@ -1,0 +1,144 @@
+#include "editorscreen.h"
+
+#include "KInput.h"
+#include "KMiscTools.h"
+#include "KWindow.h"
+#include "draftfiles.h"
+#include "editorkeys.h"
+#include "editorpanel.h"
+#include "editorview.h"
+
+namespace {
+
+// A new level fills the view, with a wall round it.
+const int32_t kNewWidth = 20, kNewHeight = 12;
+
+struct sEditor {
+  CLevelDraft draft;
+  CEditorCursor cursor;
+  CEditorKeys keys;
+  std::string name;    // among the player's levels
+  std::string message; // shown until the next key
+  bool asking = false; // Escape was pressed with changes unsaved
+  bool leaving = false;
+  bool painting = false; // the left button is down on the level
+  int32_t paintedX = -1, paintedY = -1;
+
+  void save() {
+    std::vector<std::string> reasons;
+    if (saveDraft(&draft, name, &reasons)) {
+      message = "saved as " + std::string(kPlayerLevelsFolder) + "/" + name;
+      return;
+    }
+    message = "not saved";
+    if (!draft.faults().empty())
+      message += ", " + std::to_string(reasons.size()) + " fault" +
+                 (reasons.size() > 1 ? "s" : "") + ": " + reasons.front();
+    else if (!reasons.empty())
+      message += ": " + reasons.front();
+  }
+
+  void leave() {
+    if (asking || !draft.isChanged()) {
+      leaving = true;
+      return;
+    }
+    asking = true;
+    message = "unsaved changes! escape again leaves, other keys stay";
+  }
+
+  void handleKeys() {
+    if (keys.pressed(K_VK_ESCAPE)) {
+      leave();
+      return;
+    }
+    if (!keys.anyPressed() && !keys.held(K_VK_LEFT) && !keys.held(K_VK_RIGHT) &&
+        !keys.held(K_VK_UP) && !keys.held(K_VK_DOWN))
+      return;
+    if (keys.anyPressed()) {
+      asking = false;
+      message.clear();
+    }
+    if (keys.control()) {
+      if (keys.pressed(K_VK_S)) save();
+      if (keys.pressed(K_VK_Z) && !draft.undo()) message = "nothing to undo";
+      if (keys.pressed(K_VK_Y) && !draft.redo()) message = "nothing to redo";
+      return;
+    }
+    const struct {
+      EKeyboardLayout key;
+      int32_t dx, dy;
+    } arrows[] = {{K_VK_LEFT, -1, 0}, {K_VK_RIGHT, 1, 0}, {K_VK_UP, 0, -1}, {K_VK_DOWN, 0, 1}};
+    for (const auto &arrow : arrows)
+      if (keys.repeating(arrow.key)) cursor.move(draft, arrow.dx, arrow.dy, keys.shift());
+    if (keys.pressed(K_VK_TAB)) cursor.chooseNext(keys.shift() ? -1 : 1);
+    if (keys.pressed(K_VK_SPACE)) cursor.paint(&draft);
+    if (keys.pressed(K_VK_BACK)) cursor.erase(&draft);
+  }
+
+  // The left button paints every cell the pointer crosses while it is down.
+  void handleMouse(const CEditorView &view) {
+    if (!KInput::getLeftButtonState()) {
+      painting = false;
+      return;
+    }
+    int32_t x = 0, y = 0;
+    if (!view.cellAt(draft, cursor, KInput::getMouseX(), KInput::getMouseY(), &x, &y)) return;
+    if (painting && x == paintedX && y == paintedY) return;
+    if (!painting) {
+      asking = false;
+      message.clear();
+    }
+    painting = true;
+    paintedX = x;
+    paintedY = y;
+    cursor.moveTo(draft, x, y);
+    cursor.paint(&draft);
+  }
+
+  // What the message line says when nothing was just done: the fault at the
+  // cursor, else the first of them, else that the level may be saved.
+  std::string statusLine() const {
+    if (!message.empty()) return message;
+    const std::vector<sLevelFault> faults = draft.faults();
+    if (faults.empty()) return "no faults: control+s saves";
+    const sLevelFault *shown = &faults.front();
+    for (const sLevelFault &fault : faults)
+      if (fault.x == cursor.x() && fault.y == cursor.y()) shown = &fault;
+    const std::string count =
+        std::to_string(faults.size()) + " fault" + (faults.size() > 1 ? "s" : "") + ": ";
+    return count + faultText(*shown);
+  }
+};
+
+} // namespace
+
+int runLevelEditor(const std::string &file) {
+  sEditor editor;
+  if (file.empty()) {
+    editor.name = newPlayerLevelName();
+    editor.draft.startNew(editor.name, kNewWidth, kNewHeight);
+  } else {
+    std::string why;
+    if (!openDraftFile(file, &editor.draft, &why)) {
+      KMiscTools::messageBox("Pebbrin", ("This level cannot be edited: " + why).c_str());
+      return 1;
+    }
+    editor.name = playerLevelName(file);
+  }
+  CEditorView view;
+  CEditorPanel panel;
+  KInput::showPointer();
+  while (!editor.leaving && !KWindow::isQuit()) {
+    editor.keys.update();
+    editor.handleKeys();
+    editor.handleMouse(view);
+    editor.cursor.keepOnGrid(editor.draft);
+    editor.cursor.scrollView(editor.draft, CEditorView::kColumns, CEditorView::kRows);
+    view.useWorld(editor.draft.source().world);
+    view.draw(editor.draft, editor.cursor);
+    panel.draw(&view, editor.draft, editor.cursor, editor.name, editor.statusLine());
+    KWindow::flipBackBuffer();
+  }
+  return 0;
+}

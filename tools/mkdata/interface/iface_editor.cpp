@@ -1,0 +1,108 @@
+// The level editor's pictures. editorpanel.bmp (640 x 96, opaque) lies under
+// the level: a strip of seven palette sprites in a well at (8, 6), 344 x 56,
+// the chosen item's name and the cursor's place in a well at (358, 6),
+// 274 x 56, and a line of messages across the foot at (8, 66), 624 x 24.
+// editorcursor.bmp, editormark.bmp and editorfault.bmp (48 x 48, keyed) frame
+// a cell: the cursor, the cells of a marked rectangle and a cell at fault,
+// each with a dark rim round a light line so that it shows on every world.
+// editorfont.bmp is the editor's lettering: capitals, digits and the
+// punctuation of its messages in 11 x 15 boxes side by side, the order of the
+// game's editor glyph table.
+#include "interface/iface_parts.h"
+
+#include "interface/iface_glyphs.h"
+#include "interface/iface_look.h"
+
+#include <cstring>
+#include <vector>
+
+static const char kEditorGlyphs[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.,:;'()-+/?!=*#<>_\"&";
+static const int16_t kGlyphW = 11, kGlyphH = 15;
+static const int32_t kPanelW = 640, kPanelH = 96, kCellSide = 48;
+
+static const sGlyphLook kEditorLook = {kFontBold,
+                                       rgb(255, 255, 255),
+                                       rgb(255, 246, 214),
+                                       rgb(255, 206, 110),
+                                       rgb(14, 12, 36),
+                                       1,
+                                       0.15,
+                                       true,
+                                       0,
+                                       0};
+
+static bool editorFont(COutput &out, const CFonts &fonts) {
+  const int32_t count = static_cast<int32_t>(strlen(kEditorGlyphs));
+  std::vector<sGlyphBox> boxes;
+  for (int32_t i = 0; i < count; i++) {
+    const int16_t x = static_cast<int16_t>(i * kGlyphW);
+    boxes.push_back({kEditorGlyphs[i], x, 0, static_cast<int16_t>(x + kGlyphW), kGlyphH});
+  }
+  return writeGlyphSheet(out, fonts, "data/interface/editorfont.bmp", kEditorLook, boxes.data(),
+                         count, count * kGlyphW, kGlyphH);
+}
+
+static bool editorPanel(COutput &out) {
+  cairo_surface_t *canvas = newCanvas(kPanelW, kPanelH);
+  cairo_t *cr = cairo_create(canvas);
+  drawIfacePanel(cr, 0, 0, kPanelW, kPanelH, 0);
+  drawIfaceWell(cr, 8, 6, 344, 56, 6);
+  drawIfaceWell(cr, 358, 6, 274, 56, 6);
+  drawIfaceWell(cr, 8, 66, 624, 24, 5);
+  cairo_destroy(cr);
+  return writeOpaqueCanvas(out, "data/interface/editorpanel.bmp", canvas);
+}
+
+// A square frame inset by inset, a dark rim on both sides of a light line.
+static void cellFrame(cairo_t *cr, double inset, double width, sColor light) {
+  const double side = kCellSide - 2 * inset;
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+  roundedRect(cr, inset, inset, side, side, 4);
+  setColor(cr, rgb(8, 8, 20));
+  cairo_set_line_width(cr, width + 2);
+  cairo_stroke_preserve(cr);
+  setColor(cr, light);
+  cairo_set_line_width(cr, width);
+  cairo_stroke(cr);
+}
+
+static bool cellPicture(COutput &out, const char *name, int kind) {
+  cairo_surface_t *canvas = newCanvas(kCellSide, kCellSide);
+  cairo_t *cr = cairo_create(canvas);
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+  if (kind == 0) {
+    // The cursor: a thick white frame with golden corners.
+    cellFrame(cr, 2.5, 3, rgb(255, 255, 255));
+    setColor(cr, rgb(255, 200, 60));
+    for (int corner = 0; corner < 4; corner++) {
+      const double x = corner % 2 ? kCellSide - 11 : 3, y = corner / 2 ? kCellSide - 11 : 3;
+      cairo_rectangle(cr, x, y, 8, 8);
+    }
+    cairo_fill(cr);
+  } else if (kind == 1) {
+    // A marked cell: a thin sky-blue frame inside the cursor's.
+    cellFrame(cr, 6.5, 1, rgb(150, 220, 255));
+  } else {
+    // A fault: a red frame and a warning badge in its top-right corner.
+    cellFrame(cr, 1.5, 2, rgb(255, 70, 50));
+    cairo_arc(cr, kCellSide - 12, 12, 8, 0, 6.2832);
+    setColor(cr, rgb(8, 8, 20));
+    cairo_fill(cr);
+    cairo_arc(cr, kCellSide - 12, 12, 6.5, 0, 6.2832);
+    setColor(cr, rgb(255, 70, 50));
+    cairo_fill(cr);
+    setColor(cr, rgb(255, 255, 255));
+    cairo_rectangle(cr, kCellSide - 13, 7, 2, 6);
+    cairo_rectangle(cr, kCellSide - 13, 15, 2, 2);
+    cairo_fill(cr);
+  }
+  cairo_destroy(cr);
+  return writeKeyedCanvas(out, name, canvas);
+}
+
+bool makeEditorPictures(COutput &out, const CFonts &fonts) {
+  return editorFont(out, fonts) && editorPanel(out) &&
+         cellPicture(out, "data/interface/editorcursor.bmp", 0) &&
+         cellPicture(out, "data/interface/editormark.bmp", 1) &&
+         cellPicture(out, "data/interface/editorfault.bmp", 2);
+}
