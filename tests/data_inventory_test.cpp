@@ -76,6 +76,8 @@ const sPicture kPictures[] = {
     {"interface/editormark.bmp", 48, 48, kKeyed},
     {"interface/editorfault.bmp", 48, 48, kKeyed},
     {"interface/editorfont.bmp", 616, 15, kKeyed},
+    {"interface/editorsettings.bmp", 440, 250, kKeyed},
+    {"interface/editorrow.bmp", 408, 26, kKeyed},
     {"niveaux/jungle.bmp", 768, 528, kKeyed},
     {"niveaux/metal.bmp", 768, 528, kKeyed},
     {"niveaux/maya.bmp", 768, 528, kKeyed},

@@ -111,6 +111,71 @@ printf '####################\n#P*.X..............#\n#..................#\n' | cm
 "$levelc" --one "$level" level01.mapd 2>err.txt || fail "levelc refused the saved level: $(cat err.txt)"
 [ -s level01.mapd ] || fail "levelc wrote no map"
 
+# The saved level opens again; its settings change (wider by two, the metal
+# world, ten more ticks, a new title, the push idea) and it is saved back
+# under its name.
+cat > settings.replay <<'KEYS'
+4* -
+F3
+-
+RIGHT
+-
+RIGHT
+-
+DOWN
+-
+DOWN
+-
+RIGHT
+-
+DOWN
+-
+RIGHT
+-
+DOWN
+-
+BACK
+-
+BACK
+-
+BACK
+-
+BACK
+-
+BACK
+-
+L_SHIFT
+L_SHIFT W
+L_SHIFT
+-
+A
+-
+L
+-
+L
+-
+DOWN
+-
+RIGHT
+-
+SPACE
+-
+F3
+-
+L_CONTROL S
+L_CONTROL
+-
+ESCAPE
+5* -
+KEYS
+"$game" --headless --edit "$level" --save-dir save --replay settings.replay 2>err.txt \
+  || fail "the editor exited with $? ($(cat err.txt))"
+for line in '# made in the level editor' 'world: metal' 'time: 210' 'title: My Wall' 'needs: push' \
+  '######################'; do
+  grep -qx "$line" "$level" || fail "no line '$line' in the level saved again: $(cat "$level")"
+done
+[ "$(ls save/levels)" = "level01.txt" ] || fail "saved under another name: $(ls save/levels)"
+
 # A file that is no level is refused, in words, and nothing opens.
 printf 'world: ice\ntime: 99\ngrid:\n#?#\n' > broken.txt
 "$game" --headless --edit broken.txt --save-dir save --frames 20 2>err.txt

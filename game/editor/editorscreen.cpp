@@ -6,6 +6,7 @@
 #include "draftfiles.h"
 #include "editorkeys.h"
 #include "editorpanel.h"
+#include "editorsettings.h"
 #include "editorview.h"
 
 namespace {
@@ -17,6 +18,7 @@ struct sEditor {
   CLevelDraft draft;
   CEditorCursor cursor;
   CEditorKeys keys;
+  CEditorSettings settings;
   std::string name;    // among the player's levels
   std::string message; // shown until the next key
   bool asking = false; // Escape was pressed with changes unsaved
@@ -48,6 +50,10 @@ struct sEditor {
   }
 
   void handleKeys() {
+    if (settings.isOpen()) {
+      settings.handle(keys, &draft);
+      return;
+    }
     if (keys.pressed(K_VK_ESCAPE)) {
       leave();
       return;
@@ -72,13 +78,17 @@ struct sEditor {
     for (const auto &arrow : arrows)
       if (keys.repeating(arrow.key)) cursor.move(draft, arrow.dx, arrow.dy, keys.shift());
     if (keys.pressed(K_VK_TAB)) cursor.chooseNext(keys.shift() ? -1 : 1);
+    if (keys.pressed(K_VK_F3)) settings.open();
     if (keys.pressed(K_VK_SPACE)) cursor.paint(&draft);
     if (keys.pressed(K_VK_BACK)) cursor.erase(&draft);
   }
 
-  // The left button paints every cell the pointer crosses while it is down.
+  // The left button paints every cell the pointer crosses while it is down,
+  // the right one empties them.
   void handleMouse(const CEditorView &view) {
-    if (!KInput::getLeftButtonState()) {
+    if (settings.isOpen()) return;
+    const bool left = KInput::getLeftButtonState(), right = KInput::getRightButtonState();
+    if (!left && !right) {
       painting = false;
       return;
     }
@@ -93,12 +103,16 @@ struct sEditor {
     paintedX = x;
     paintedY = y;
     cursor.moveTo(draft, x, y);
-    cursor.paint(&draft);
+    if (left)
+      cursor.paint(&draft);
+    else
+      cursor.erase(&draft);
   }
 
   // What the message line says when nothing was just done: the fault at the
   // cursor, else the first of them, else that the level may be saved.
   std::string statusLine() const {
+    if (settings.isOpen()) return CEditorSettings::hint();
     if (!message.empty()) return message;
     const std::vector<sLevelFault> faults = draft.faults();
     if (faults.empty()) return "no faults: control+s saves";
@@ -137,6 +151,7 @@ int runLevelEditor(const std::string &file) {
     editor.cursor.scrollView(editor.draft, CEditorView::kColumns, CEditorView::kRows);
     view.useWorld(editor.draft.source().world);
     view.draw(editor.draft, editor.cursor);
+    editor.settings.draw(editor.draft);
     panel.draw(&view, editor.draft, editor.cursor, editor.name, editor.statusLine());
     KWindow::flipBackBuffer();
   }

@@ -5,6 +5,10 @@
 // editorcursor.bmp, editormark.bmp and editorfault.bmp (48 x 48, keyed) frame
 // a cell: the cursor, the cells of a marked rectangle and a cell at fault,
 // each with a dark rim round a light line so that it shows on every world.
+// editorsettings.bmp (440 x 250, keyed) is the panel of the level's
+// settings: its title, and seven wells 26 pixels high from (16, 50), 28
+// apart, where the game writes the rows; editorrow.bmp (408 x 26, keyed) is
+// the chosen row's light, laid over its well.
 // editorfont.bmp is the editor's lettering: capitals, digits and the
 // punctuation of its messages in 11 x 15 boxes side by side, the order of the
 // game's editor glyph table.
@@ -40,6 +44,37 @@ static bool editorFont(COutput &out, const CFonts &fonts) {
   }
   return writeGlyphSheet(out, fonts, "data/interface/editorfont.bmp", kEditorLook, boxes.data(),
                          count, count * kGlyphW, kGlyphH);
+}
+
+static const int32_t kSettingsW = 440, kSettingsH = 250, kRowX = 16, kRowY = 50, kRowPitch = 28;
+static const int32_t kRowW = 408, kRowH = 26, kRows = 7;
+
+static bool editorSettings(COutput &out, const CFonts &fonts) {
+  cairo_surface_t *canvas = newCanvas(kSettingsW, kSettingsH);
+  cairo_t *cr = cairo_create(canvas);
+  drawIfacePanel(cr, 0, 0, kSettingsW, kSettingsH, 12);
+  sTextLook title = ifaceTitleLook(26, rgb(255, 244, 200), rgb(236, 150, 40));
+  drawIfaceText(cr, fonts, title, "LEVEL SETTINGS", kSettingsW / 2.0, 36, kAlignCentre,
+                kSettingsW - 32);
+  for (int32_t row = 0; row < kRows; row++)
+    drawIfaceWell(cr, kRowX, kRowY + row * kRowPitch, kRowW, kRowH, 5);
+  cairo_destroy(cr);
+  if (!writeKeyedCanvas(out, "data/interface/editorsettings.bmp", canvas)) return false;
+
+  // The chosen row: the lit orange of the game-over panel's answer.
+  canvas = newCanvas(kRowW, kRowH);
+  cr = cairo_create(canvas);
+  roundedRect(cr, 0.5, 0.5, kRowW - 1, kRowH - 1, 5);
+  setColor(cr, rgb(92, 52, 10));
+  cairo_fill(cr);
+  roundedRect(cr, 1.5, 1.5, kRowW - 3, kRowH - 3, 4);
+  fillVertical(cr, 1.5, rgb(232, 150, 52), kRowH - 1.5, rgb(150, 70, 14));
+  cairo_new_path(cr);
+  roundedRect(cr, 1.5, 1.5, kRowW - 3, (kRowH - 3) * 0.48, 4);
+  cairo_set_source_rgba(cr, 1, 1, 1, 0.18);
+  cairo_fill(cr);
+  cairo_destroy(cr);
+  return writeKeyedCanvas(out, "data/interface/editorrow.bmp", canvas);
 }
 
 static bool editorPanel(COutput &out) {
@@ -101,7 +136,7 @@ static bool cellPicture(COutput &out, const char *name, int kind) {
 }
 
 bool makeEditorPictures(COutput &out, const CFonts &fonts) {
-  return editorFont(out, fonts) && editorPanel(out) &&
+  return editorFont(out, fonts) && editorPanel(out) && editorSettings(out, fonts) &&
          cellPicture(out, "data/interface/editorcursor.bmp", 0) &&
          cellPicture(out, "data/interface/editormark.bmp", 1) &&
          cellPicture(out, "data/interface/editorfault.bmp", 2);
