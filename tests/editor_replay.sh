@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The level editor driven by its keys alone, headless: a level made from
-# nothing, a save refused for its faults, undo and redo, a save among the
-# player's levels that levelc compiles, and Escape asking before it leaves
-# unsaved changes.
+# The level editor driven by its keys alone, headless: a save refused for a
+# fault, a level made from nothing with undo and redo, saved among the
+# player's levels where levelc compiles it, Escape asking before it leaves
+# unsaved changes, the settings changed, the level played at once, and a
+# broken file refused.
 set -u
 game=$1
 levelc=$2
@@ -11,6 +12,13 @@ trap 'rm -rf "$work"' EXIT
 cd "$work"
 fail() { echo "FAIL: $*"; exit 1; }
 unset DISPLAY WAYLAND_DISPLAY
+
+# A level with faults (here: no exit) is not saved; Escape asks, as the
+# change is not saved, and the second one leaves.
+printf '4* -\nSPACE\n-\nL_CONTROL S\nL_CONTROL\n-\nESCAPE\n-\nESCAPE\n-\n' > refused.replay
+"$game" --headless --edit --save-dir save --replay refused.replay 2>err.txt \
+  || fail "the editor exited with $? ($(cat err.txt))"
+[ ! -e save/levels ] || fail "a level with a fault was saved: $(ls -R save/levels)"
 
 # The new level is 20 x 12 with the cursor at its top-left inside cell and
 # the hero's start chosen; the palette goes: start, exit, earth, empty, wall,
@@ -51,8 +59,6 @@ SPACE
 -
 DOWN
 -
-DOWN
--
 L_SHIFT TAB
 -
 L_SHIFT TAB
@@ -71,15 +77,15 @@ SPACE
 -
 L_CONTROL Z
 L_CONTROL
-L_CONTROL Z
-L_CONTROL
 L_CONTROL Y
+L_CONTROL
+BACK
+-
+L_CONTROL Z
 L_CONTROL
 L_CONTROL S
 4* -
 LEFT
--
-UP
 -
 UP
 -
@@ -92,21 +98,23 @@ ESCAPE
 ESCAPE
 100* -
 KEYS
-# A frame shows the keys of the replay's step two before it (the window's
-# first flips come first): frame 10 follows the refused save, 68 the one that
-# was kept, 85 the first Escape; the second one leaves before frame 100.
-"$game" --headless --edit --save-dir save --replay make.replay --screenshot 10:refused.png \
-  --screenshot 68:saved.png --screenshot 85:asking.png --screenshot 100:after.png 2>err.txt \
-  || fail "the editor exited with $? ($(cat err.txt))"
-[ -f refused.png ] && [ -f saved.png ] || fail "the editor stopped early"
+# A frame shows the keys of the replay's step two before it, counted from 1
+# (the window's first flips come first): a frame while the question after the
+# first Escape shows, and one that the second Escape never reaches.
+first_escape=$(awk '/ESCAPE/ { print n + 1; exit } { n += ($1 ~ /\*$/) ? $1 + 0 : 1 }' make.replay)
+asking=$((first_escape + 7))
+after=$((first_escape + 30))
+"$game" --headless --edit --save-dir save --replay make.replay --screenshot $asking:asking.png \
+  --screenshot $after:after.png 2>err.txt || fail "the editor exited with $? ($(cat err.txt))"
 [ -f asking.png ] || fail "Escape with unsaved changes left at once"
 [ ! -f after.png ] || fail "a second Escape did not leave"
 level=save/levels/level01.txt
 [ -f "$level" ] || fail "no level saved in the save folder's levels: $(ls -R save)"
-# The diamond's undo was redone, the earth's stayed undone; the diamond
-# erased after the save was never saved.
-sed -n '/^grid:/,$p' "$level" | sed -n '2,4p' > rows.txt
-printf '####################\n#P*.X..............#\n#..................#\n' | cmp -s - rows.txt \
+# The earth's undo was redone and the erasing undone; the diamond erased
+# after the save was never saved.
+sed -n '/^grid:/,$p' "$level" | sed -n '2,5p' > rows.txt
+printf '####################\n#P*.X..............#\n#.ee...............#\n#.ee...............#\n' |
+  cmp -s - rows.txt \
   || fail "the saved level's rows: $(cat rows.txt)"
 "$levelc" --one "$level" level01.mapd 2>err.txt || fail "levelc refused the saved level: $(cat err.txt)"
 [ -s level01.mapd ] || fail "levelc wrote no map"
@@ -175,6 +183,15 @@ for line in '# made in the level editor' 'world: metal' 'time: 210' 'title: My W
   grep -qx "$line" "$level" || fail "no line '$line' in the level saved again: $(cat "$level")"
 done
 [ "$(ls save/levels)" = "level01.txt" ] || fail "saved under another name: $(ls save/levels)"
+
+# F5 plays it in the game: once the level's panel is in, a key sends it away
+# (a diamond taken while it shows does not count); two steps right take the
+# diamond, one more reaches the exit it opened; then back in the editor.
+printf '4* -\nF5\n-\n100* -\nUP\n100* -\n72* RIGHT\n200* -\nESCAPE\n5* -\n' > try.replay
+"$game" --headless --edit "$level" --save-dir save --replay try.replay >out.txt 2>err.txt \
+  || fail "the editor exited with $? ($(cat err.txt))"
+grep -q '^tried: finished through the exit' out.txt || fail "the try: $(cat out.txt err.txt)"
+[ ! -e save/availvl.raw ] || fail "a try changed the progress through the levels"
 
 # A file that is no level is refused, in words, and nothing opens.
 printf 'world: ice\ntime: 99\ngrid:\n#?#\n' > broken.txt

@@ -7,7 +7,9 @@
 #include "editorkeys.h"
 #include "editorpanel.h"
 #include "editorsettings.h"
+#include "editortry.h"
 #include "editorview.h"
+#include "sounds.h"
 
 namespace {
 
@@ -79,6 +81,7 @@ struct sEditor {
       if (keys.repeating(arrow.key)) cursor.move(draft, arrow.dx, arrow.dy, keys.shift());
     if (keys.pressed(K_VK_TAB)) cursor.chooseNext(keys.shift() ? -1 : 1);
     if (keys.pressed(K_VK_F3)) settings.open();
+    if (keys.pressed(K_VK_F5)) message = tryLevel(draft);
     if (keys.pressed(K_VK_SPACE)) cursor.paint(&draft);
     if (keys.pressed(K_VK_BACK)) cursor.erase(&draft);
   }
@@ -143,6 +146,7 @@ int runLevelEditor(const std::string &file) {
   CEditorView view;
   CEditorPanel panel;
   KInput::showPointer();
+  playTune("data\\musiques\\decompte.wav");
   while (!editor.leaving && !KWindow::isQuit()) {
     editor.keys.update();
     editor.handleKeys();

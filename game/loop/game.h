@@ -23,6 +23,9 @@ struct sGameSettings {
   int32_t level = 1;
   char type = 'L';
   bool stopAfterLevel = false;
+  // A map file to play instead of the level's own (a level being edited,
+  // tried), kept by the caller while the game runs; null for the level's own.
+  const char *mapFile = nullptr;
 };
 
 // A game being played frame by frame: by the loop, or by a tool driving it.
