@@ -4,6 +4,9 @@
 #include "grid.h"
 #include "pictures.h"
 
+#include <algorithm>
+#include <climits>
+
 namespace {
 
 // The strip shows the chosen item with three on each side.
@@ -12,6 +15,8 @@ const int32_t kStripX = 12, kStripY = 10;
 const int32_t kInfoX = 366, kInfoY = 10, kInfoLine = 16;
 const size_t kInfoChars = 26;
 const int32_t kMessageX = 14, kMessageY = 70;
+// A long message rests at each end, and runs one character every few frames.
+const int32_t kRestFrames = 90, kFramesPerChar = 5;
 
 } // namespace
 
@@ -42,5 +47,19 @@ void CEditorPanel::draw(CEditorView *view, const CLevelDraft &draft, const CEdit
   _text.draw(where, kInfoX, kTop + kInfoY + kInfoLine, kInfoChars);
   _text.draw(name + (draft.isChanged() ? " *" : ""), kInfoX, kTop + kInfoY + 2 * kInfoLine,
              kInfoChars);
-  _text.draw(message, kMessageX, kTop + kMessageY, kMessageChars);
+  if (message != _shown) {
+    _shown = message;
+    _shownFor = 0;
+  }
+  _text.draw(runningPart(message, _shownFor), kMessageX, kTop + kMessageY, kMessageChars);
+  if (_shownFor < INT32_MAX) _shownFor++;
+}
+
+std::string CEditorPanel::runningPart(const std::string &message, int32_t frame) {
+  if (message.size() <= kMessageChars) return message;
+  const int32_t hidden = static_cast<int32_t>(message.size() - kMessageChars);
+  const int32_t cycle = 2 * kRestFrames + hidden * kFramesPerChar;
+  const int32_t at = frame % cycle;
+  const int32_t first = std::clamp((at - kRestFrames) / kFramesPerChar, 0, hidden);
+  return message.substr(at < kRestFrames ? 0 : first);
 }

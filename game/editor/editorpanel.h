@@ -22,11 +22,17 @@ public:
   CEditorPanel(const CEditorPanel &) = delete;
   CEditorPanel &operator=(const CEditorPanel &) = delete;
 
-  // Draws the panel for the level saved as name, with message on its last line.
+  // Draws the panel for the level saved as name, with message on its last
+  // line; a message longer than the line runs through it, a frame a step.
   void draw(CEditorView *view, const CLevelDraft &draft, const CEditorCursor &cursor,
             const std::string &name, const std::string &message);
 
 private:
+  // The part of a long message the line shows at the frame-th frame it is shown.
+  static std::string runningPart(const std::string &message, int32_t frame);
+
   KGraphic *_panel, *_chosen;
   CEditorText _text;
+  std::string _shown; // the message shown, and for how many frames
+  int32_t _shownFor = 0;
 };
