@@ -193,6 +193,13 @@ printf '4* -\nF5\n-\n100* -\nUP\n100* -\n72* RIGHT\n200* -\nESCAPE\n5* -\n' > tr
 grep -q '^tried: finished through the exit' out.txt || fail "the try: $(cat out.txt err.txt)"
 [ ! -e save/availvl.raw ] || fail "a try changed the progress through the levels"
 
+# A level whose legend names ids no sprite has opens and draws.
+printf 'world: moon\ntime: 99\nlegend: 1 = 2147483647\nlegend: 2 = -5\ngrid:\n#####\n#12P#\n#####\n' \
+  > odd.txt
+"$game" --headless --edit odd.txt --save-dir save --frames 20 --screenshot 19:odd.png 2>err.txt \
+  || fail "an odd level did not open: $(cat err.txt)"
+[ -f odd.png ] || fail "an odd level was not drawn"
+
 # A file that is no level is refused, in words, and nothing opens.
 printf 'world: ice\ntime: 99\ngrid:\n#?#\n' > broken.txt
 "$game" --headless --edit broken.txt --save-dir save --frames 20 2>err.txt

@@ -34,10 +34,11 @@ void CEditorView::useWorld(const std::string &world) {
 }
 
 void CEditorView::drawSprite(int32_t id, int32_t x, int32_t y) {
-  if (!_sheet || !_sheet->hasSurface() || id <= 0) return;
+  if (!_sheet || !_sheet->hasSurface()) return;
   const int32_t perRow = _sheet->_imageWidth / kCell;
+  // A legend may name any id: one the sheet has no sprite for draws nothing.
+  if (id <= 0 || perRow <= 0 || id >= perRow * (_sheet->_imageHeight / kCell)) return;
   const int32_t sx = (id % perRow) * kCell, sy = (id / perRow) * kCell;
-  if (sy + kCell > _sheet->_imageHeight) return; // an id the sheet has no sprite for
   _sheet->blitAlphaRect(sx, sy, sx + kCell, sy + kCell, x, y);
 }
 
