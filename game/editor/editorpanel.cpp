@@ -55,6 +55,13 @@ void CEditorPanel::draw(CEditorView *view, const CLevelDraft &draft, const CEdit
   if (_shownFor < INT32_MAX) _shownFor++;
 }
 
+bool CEditorPanel::stripStepAt(int32_t px, int32_t py, int32_t *step) {
+  const int32_t x = px - kStripX, y = py - kTop - kStripY;
+  if (x < 0 || y < 0 || x >= (2 * kStripSide + 1) * kCell || y >= kCell) return false;
+  *step = x / kCell - kStripSide;
+  return true;
+}
+
 std::string CEditorPanel::runningPart(const std::string &message, int32_t frame) {
   if (message.size() <= kMessageChars) return message;
   const int32_t hidden = static_cast<int32_t>(message.size() - kMessageChars);

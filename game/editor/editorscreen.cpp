@@ -25,7 +25,8 @@ struct sEditor {
   std::string message; // shown until the next key
   bool asking = false; // Escape was pressed with changes unsaved
   bool leaving = false;
-  bool painting = false; // the left button is down on the level
+  bool painting = false;   // a button is down on the level
+  bool buttonDown = false; // a button was down at the step before
   int32_t paintedX = -1, paintedY = -1;
 
   void save() {
@@ -87,15 +88,21 @@ struct sEditor {
   }
 
   // The left button paints every cell the pointer crosses while it is down,
-  // the right one empties them.
+  // the right one empties them; a click on the palette's strip chooses.
   void handleMouse(const CEditorView &view) {
-    if (settings.isOpen()) return;
     const bool left = KInput::getLeftButtonState(), right = KInput::getRightButtonState();
+    const bool clicked = (left || right) && !buttonDown;
+    buttonDown = left || right;
+    if (settings.isOpen()) return;
     if (!left && !right) {
       painting = false;
       return;
     }
-    int32_t x = 0, y = 0;
+    int32_t x = 0, y = 0, step = 0;
+    if (clicked && CEditorPanel::stripStepAt(KInput::getMouseX(), KInput::getMouseY(), &step)) {
+      cursor.chooseNext(step);
+      return;
+    }
     if (!view.cellAt(draft, cursor, KInput::getMouseX(), KInput::getMouseY(), &x, &y)) return;
     if (painting && x == paintedX && y == paintedY) return;
     if (!painting) {
