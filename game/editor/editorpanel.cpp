@@ -55,6 +55,12 @@ void CEditorPanel::draw(CEditorView *view, const CLevelDraft &draft, const CEdit
   if (_shownFor < INT32_MAX) _shownFor++;
 }
 
+int32_t CEditorPanel::framesToRead(const std::string &message) {
+  const int32_t hidden =
+      message.size() > kMessageChars ? static_cast<int32_t>(message.size() - kMessageChars) : 0;
+  return 2 * kRestFrames + hidden * kFramesPerChar;
+}
+
 bool CEditorPanel::stripStepAt(int32_t px, int32_t py, int32_t *step) {
   const int32_t x = px - kStripX, y = py - kTop - kStripY;
   if (x < 0 || y < 0 || x >= (2 * kStripSide + 1) * kCell || y >= kCell) return false;
@@ -65,8 +71,7 @@ bool CEditorPanel::stripStepAt(int32_t px, int32_t py, int32_t *step) {
 std::string CEditorPanel::runningPart(const std::string &message, int32_t frame) {
   if (message.size() <= kMessageChars) return message;
   const int32_t hidden = static_cast<int32_t>(message.size() - kMessageChars);
-  const int32_t cycle = 2 * kRestFrames + hidden * kFramesPerChar;
-  const int32_t at = frame % cycle;
+  const int32_t at = frame % framesToRead(message);
   const int32_t first = std::clamp((at - kRestFrames) / kFramesPerChar, 0, hidden);
   return message.substr(at < kRestFrames ? 0 : first);
 }

@@ -27,6 +27,8 @@ public:
   void draw(CEditorView *view, const CLevelDraft &draft, const CEditorCursor &cursor,
             const std::string &name, const std::string &message);
 
+  // The frames the message line needs to show all of a message once.
+  static int32_t framesToRead(const std::string &message);
   // Which item of the strip lies under a point of the screen, as a step from
   // the chosen one (-3 to 3); false off the strip.
   static bool stripStepAt(int32_t px, int32_t py, int32_t *step);

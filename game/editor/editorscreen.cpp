@@ -28,6 +28,9 @@ struct sEditor {
   bool painting = false;   // a button is down on the level
   bool buttonDown = false; // a button was down at the step before
   int32_t paintedX = -1, paintedY = -1;
+  // The faults take turns on the message line, each as long as it takes to read.
+  size_t faultShown = 0;
+  int32_t faultFrames = 0;
 
   void save() {
     std::vector<std::string> reasons;
@@ -120,18 +123,25 @@ struct sEditor {
   }
 
   // What the message line says when nothing was just done: the fault at the
-  // cursor, else the first of them, else that the level may be saved.
-  std::string statusLine() const {
+  // cursor, else every fault in turn, else that the level may be saved.
+  std::string statusLine() {
     if (settings.isOpen()) return CEditorSettings::hint();
     if (!message.empty()) return message;
     const std::vector<sLevelFault> faults = draft.faults();
     if (faults.empty()) return "no faults: control+s saves";
-    const sLevelFault *shown = &faults.front();
     for (const sLevelFault &fault : faults)
-      if (fault.x == cursor.x() && fault.y == cursor.y()) shown = &fault;
-    const std::string count =
-        std::to_string(faults.size()) + " fault" + (faults.size() > 1 ? "s" : "") + ": ";
-    return count + faultText(*shown);
+      if (fault.x == cursor.x() && fault.y == cursor.y()) return "here: " + faultText(fault);
+    if (faults.size() == 1) return "1 fault: " + faultText(faults.front());
+    auto line = [&](size_t i) {
+      return "fault " + std::to_string(i + 1) + " of " + std::to_string(faults.size()) + ": " +
+             faultText(faults[i]);
+    };
+    faultShown %= faults.size();
+    if (++faultFrames > CEditorPanel::framesToRead(line(faultShown))) {
+      faultShown = (faultShown + 1) % faults.size();
+      faultFrames = 0;
+    }
+    return line(faultShown);
   }
 };
 
