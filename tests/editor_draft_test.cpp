@@ -139,7 +139,7 @@ TEST(EditorDraftTest, ANewLevelIsWalledInAndSaysWhatItLacks) {
   EXPECT_FALSE(draft.isChanged());
   std::vector<std::string> faults;
   for (const sLevelFault &f : draft.faults()) faults.push_back(faultText(f));
-  EXPECT_EQ(faults, (std::vector<std::string>{"no hero start (P)", "no exit door (X)"}));
+  EXPECT_EQ(faults, (std::vector<std::string>{"no hero start", "no exit door"}));
   ASSERT_TRUE(draft.paint(1, 1, 159));
   ASSERT_TRUE(draft.paint(6, 4, 8));
   EXPECT_TRUE(draft.faults().empty());
@@ -156,8 +156,8 @@ TEST(EditorDraftTest, EveryFaultIsFoundAtOnceAtItsCell) {
                         "row 1, column 3: the grid is not walled in: a solid wall is needed here",
                         "row 2, column 3: a second hero start",
                         "row 3, column 6: the grid is not walled in: a solid wall is needed here",
-                        "no exit door (X)",
-                        "an enigmo door (g) needs a key (k) in the level",
+                        "no exit door",
+                        "an enigmo door needs a key in the level",
                     }));
   EXPECT_EQ(draft.faults()[4].x, 2);
   EXPECT_EQ(draft.faults()[4].y, 1);

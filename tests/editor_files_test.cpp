@@ -76,7 +76,7 @@ TEST_F(EditorFilesTest, ALevelWithFaultsIsNotSavedAndTheReasonsAreGiven) {
   EXPECT_FALSE(saveDraft(&draft, "mine.txt", &reasons));
   EXPECT_EQ(reasons, (std::vector<std::string>{
                          "row 2, column 5: the grid is not walled in: a solid wall is needed here",
-                         "no hero start (P)"}));
+                         "no hero start"}));
   EXPECT_TRUE(draft.isChanged());
   EXPECT_EQ(saves.read("levels/mine.txt"), kGood);
 }

@@ -248,7 +248,16 @@ bool CLevelDraft::redo() {
 }
 
 std::string faultText(const sLevelFault &fault) {
-  if (fault.x < 0) return fault.error.message;
+  // The checks name the grid's characters, "no exit door (X)": the editor's
+  // player sees pictures, never the characters.
+  std::string words = fault.error.message;
+  for (size_t at = words.find(" ("); at != std::string::npos; at = words.find(" (", at)) {
+    if (at + 3 < words.size() && words[at + 3] == ')')
+      words.erase(at, 4);
+    else
+      at++;
+  }
+  if (fault.x < 0) return words;
   return "row " + std::to_string(fault.y + 1) + ", column " + std::to_string(fault.x + 1) + ": " +
-         fault.error.message;
+         words;
 }

@@ -82,5 +82,6 @@ private:
   std::string _savedText;
 };
 
-// A fault in the player's words: where it is (row and column from 1) and what.
+// A fault in the player's words: where it is (row and column from 1) and
+// what, without the grid's characters the checks name.
 std::string faultText(const sLevelFault &fault);
