@@ -30,6 +30,7 @@ public:
   // cells: it scrolls only as far as the cursor needs, and never past the grid.
   void scrollView(const CLevelDraft &draft, int32_t viewWidth, int32_t viewHeight);
 
+  // The cursor's cell, the mark's, the chosen palette item and the view's first cell.
   int32_t x() const { return _x; }
   int32_t y() const { return _y; }
   bool hasMark() const { return _marked; }

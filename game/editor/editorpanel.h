@@ -17,6 +17,7 @@ public:
   // The characters a message line holds.
   static const size_t kMessageChars = 61;
 
+  // Loads the panel's picture and its chosen item's frame.
   CEditorPanel();
   ~CEditorPanel();
   CEditorPanel(const CEditorPanel &) = delete;

@@ -16,11 +16,13 @@ class KGraphic;
 
 class CEditorSettings {
 public:
+  // Loads the panel and its chosen row's light.
   CEditorSettings();
   ~CEditorSettings();
   CEditorSettings(const CEditorSettings &) = delete;
   CEditorSettings &operator=(const CEditorSettings &) = delete;
 
+  // Whether the panel shows; F3 opens it.
   bool isOpen() const { return _open; }
   void open() { _open = true; }
   // Acts on the keys of this step.

@@ -12,6 +12,7 @@ class KText;
 
 class CEditorText {
 public:
+  // Loads the font picture.
   CEditorText();
   ~CEditorText();
   CEditorText(const CEditorText &) = delete;

@@ -17,6 +17,7 @@ public:
   // Whole cells the view shows, for scrolling.
   static const int32_t kColumns = 13, kRows = 8;
 
+  // Loads the frames of the cursor, the mark and a fault.
   CEditorView();
   ~CEditorView();
   CEditorView(const CEditorView &) = delete;

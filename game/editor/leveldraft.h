@@ -29,11 +29,12 @@ public:
   // breaks the rules opens, with its faults.
   bool open(const std::string &file, const std::string &text, std::string *why);
 
-  // The source as it stands, its text, and the map id of a cell.
+  // The source as it stands, its text and the grid's size.
   const sLevelSource &source() const { return _source; }
   std::string text() const { return levelSourceText(_source); }
   int32_t width() const { return _source.width; }
   int32_t height() const { return _source.height; }
+  // Whether a cell is on the grid, and its map id (empty off the grid).
   bool isInside(int32_t x, int32_t y) const;
   int32_t cellAt(int32_t x, int32_t y) const;
   // Whether the text differs from what was opened or last saved.
