@@ -1,5 +1,6 @@
 #include "editorscreen.h"
 
+#include "CLevel.h"
 #include "KInput.h"
 #include "KMiscTools.h"
 #include "KWindow.h"
@@ -159,6 +160,13 @@ int runLevelEditor(const std::string &file) {
       return 1;
     }
     editor.name = playerLevelName(file);
+    // The cursor starts where the hero does.
+    const sLevelSource &level = editor.draft.source();
+    for (int32_t i = 0; i < level.width * level.height; i++)
+      if (getMapKind(level.ids[i]) == MAPKIND_HERO_START) {
+        editor.cursor.moveTo(editor.draft, i % level.width, i / level.width);
+        break;
+      }
   }
   CEditorView view;
   CEditorPanel panel;
