@@ -7,6 +7,8 @@
 set -u
 game=$1
 levelc=$2
+[ -f "$(dirname "$game")/data/interface/editorpanel.bmp" ] ||
+  { echo "no generated data beside $game"; exit 77; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
