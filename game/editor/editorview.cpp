@@ -13,12 +13,14 @@ const char *const kWorlds[] = {"jungle", "metal", "maya", "circus", "space", "ic
 } // namespace
 
 CEditorView::CEditorView()
-    : _sheet(nullptr), _cursor(loadDataPicture("data\\interface\\editorcursor.bmp")),
+    : _sheet(nullptr), _back(nullptr),
+      _cursor(loadDataPicture("data\\interface\\editorcursor.bmp")),
       _mark(loadDataPicture("data\\interface\\editormark.bmp")),
       _fault(loadDataPicture("data\\interface\\editorfault.bmp")) {}
 
 CEditorView::~CEditorView() {
   freeDataPicture(&_sheet);
+  freeDataPicture(&_back);
   freeDataPicture(&_cursor);
   freeDataPicture(&_mark);
   freeDataPicture(&_fault);
@@ -29,8 +31,10 @@ void CEditorView::useWorld(const std::string &world) {
   const std::string name = known ? world : kWorlds[0];
   if (_sheet && name == _world) return;
   freeDataPicture(&_sheet);
+  freeDataPicture(&_back);
   _world = name;
   _sheet = loadDataPicture(("data\\niveaux\\" + name + ".bmp").c_str());
+  _back = loadDataPicture(("data\\niveaux\\" + name + "back.bmp").c_str());
 }
 
 void CEditorView::drawSprite(int32_t id, int32_t x, int32_t y) {
@@ -50,9 +54,25 @@ int32_t CEditorView::top(const CLevelDraft &draft) const {
   return std::max(0, (kHeight - draft.height() * kCell) / 2);
 }
 
+void CEditorView::drawBackground(int32_t scrollX, int32_t scrollY, int32_t x0, int32_t y0,
+                                 int32_t x1, int32_t y1) {
+  if (!_back || !_back->hasSurface() || _back->_imageWidth <= 0 || _back->_imageHeight <= 0) return;
+  const int32_t w = _back->_imageWidth, h = _back->_imageHeight;
+  const int32_t offX = (2 * scrollX / 3) % w, offY = (2 * scrollY / 3) % h;
+  for (int32_t y = y0 - offY; y < y1; y += h)
+    for (int32_t x = x0 - offX; x < x1; x += w) {
+      const int32_t ax = std::max(x, x0), ay = std::max(y, y0);
+      const int32_t bx = std::min(x + w, x1), by = std::min(y + h, y1);
+      if (ax < bx && ay < by) _back->blitRect(ax - x, ay - y, bx - x, by - y, ax, ay);
+    }
+}
+
 void CEditorView::draw(const CLevelDraft &draft, const CEditorCursor &cursor) {
   KGraphic::getBackBuffer()->clearSurface();
   const int32_t x0 = left(draft), y0 = top(draft);
+  const int32_t right = std::min(kWidth, x0 + (draft.width() - cursor.viewX()) * kCell);
+  const int32_t bottom = std::min(kHeight, y0 + (draft.height() - cursor.viewY()) * kCell);
+  drawBackground(cursor.viewX() * kCell, cursor.viewY() * kCell, x0, y0, right, bottom);
   auto screenX = [&](int32_t x) { return x0 + (x - cursor.viewX()) * kCell; };
   auto screenY = [&](int32_t y) { return y0 + (y - cursor.viewY()) * kCell; };
   // One cell more than fits, cut at the view's edge, so the view is never short.

@@ -1,7 +1,7 @@
-// editorview: the level being edited drawn with its world's own sprites, in
-// the 640 x 384 view above the editor's panel, scrolled as the cursor says
-// and centred when it is smaller; the cursor, a marked rectangle and every
-// cell at fault framed over it.
+// editorview: the level being edited drawn with its world's own sprites over
+// its world's far background, in the 640 x 384 view above the editor's
+// panel, scrolled as the cursor says and centred when it is smaller; the
+// cursor, a marked rectangle and every cell at fault framed over it.
 #pragma once
 
 #include "editorcursor.h"
@@ -37,6 +37,12 @@ private:
   int32_t left(const CLevelDraft &draft) const;
   int32_t top(const CLevelDraft &draft) const;
 
-  KGraphic *_sheet, *_cursor, *_mark, *_fault;
+  // The far background, its seamless picture repeated, moving at two thirds
+  // of the scroll as in play, inside the screen's rectangle [x0, x1) x [y0, y1)
+  // that the level covers.
+  void drawBackground(int32_t scrollX, int32_t scrollY, int32_t x0, int32_t y0, int32_t x1,
+                      int32_t y1);
+
+  KGraphic *_sheet, *_back, *_cursor, *_mark, *_fault;
   std::string _world;
 };
