@@ -2,9 +2,11 @@
 // source, reads back as levelc would read it, and can be undone to the bytes
 // it came from; the faults are all there at once, each at its cell.
 #include "leveldraft.h"
+#include "levelfile.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -161,6 +163,25 @@ TEST(EditorDraftTest, EveryFaultIsFoundAtOnceAtItsCell) {
                     }));
   EXPECT_EQ(draft.faults()[4].x, 2);
   EXPECT_EQ(draft.faults()[4].y, 1);
+}
+
+TEST(EditorDraftTest, EveryLevelOfTheSetOpensWithoutAFaultAndUnchanged) {
+  int levels = 0;
+  for (const auto &entry :
+       std::filesystem::directory_iterator(std::string(PEBBRIN_SOURCE_DIR) + "/levels")) {
+    const std::string path = entry.path().string();
+    char type = 0;
+    int32_t number = 0;
+    if (!parseLevelFileName(path, &type, &number)) continue;
+    std::string text, why;
+    ASSERT_TRUE(readSourceText(path, &text, &why)) << path << ": " << why;
+    CLevelDraft draft;
+    ASSERT_TRUE(draft.open(path, text, &why)) << why;
+    EXPECT_TRUE(draft.faults().empty()) << path << ": " << faultText(draft.faults().front());
+    EXPECT_FALSE(draft.isChanged()) << path;
+    levels++;
+  }
+  EXPECT_GE(levels, 100);
 }
 
 TEST(EditorDraftTest, ASourceThatCannotBeEditedIsRefusedWithItsReason) {
