@@ -13,9 +13,9 @@ class KGraphic;
 class CEditorPanel {
 public:
   // Where the panel lies: under the view, the width of the screen.
-  static const int32_t kTop = CEditorView::kHeight;
+  static constexpr int32_t kTop = CEditorView::kHeight;
   // The characters a message line holds.
-  static const size_t kMessageChars = 61;
+  static constexpr size_t kMessageChars = 61;
 
   // Loads the panel's picture and its chosen item's frame.
   CEditorPanel();

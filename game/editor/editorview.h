@@ -13,9 +13,9 @@ class KGraphic;
 
 class CEditorView {
 public:
-  static const int32_t kWidth = 640, kHeight = 384;
+  static constexpr int32_t kWidth = 640, kHeight = 384;
   // Whole cells the view shows, for scrolling.
-  static const int32_t kColumns = 13, kRows = 8;
+  static constexpr int32_t kColumns = 13, kRows = 8;
 
   // Loads the frames of the cursor, the mark and a fault.
   CEditorView();
