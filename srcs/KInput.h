@@ -129,12 +129,13 @@ public:
   static short getMouseX();
   static short getMouseY();
   static bool getLeftButtonState();
+  static bool getRightButtonState();
   static void showPointer();
   static void hidePointer();
 
   // The event pump reports physical keys here (SDL scancodes) and pointer state.
   static void onKeyEvent(int scancode, bool down);
-  static void onMouse(int x, int y, bool leftDown);
+  static void onMouse(int x, int y, bool leftDown, bool rightDown = false);
   static void onFocusLost();
   // The id of a physical key (an SDL scancode), -1 for keys without one.
   static int keyFromScancode(int scancode);

@@ -21,6 +21,7 @@ SDL_Scancode s_scancode[K_VK_COUNT];
 int s_mouseX = 0;
 int s_mouseY = 0;
 bool s_mouseLeft = false;
+bool s_mouseRight = false;
 int32_t s_steps = 0;
 bool s_tableReady = false;
 void (*s_stepListener)() = nullptr;
@@ -142,10 +143,15 @@ void KInput::onKeyEvent(int scancode, bool down) {
   if (scancode > 0 && scancode < SDL_NUM_SCANCODES) s_physical[scancode] = down;
 }
 
-void KInput::onMouse(int x, int y, bool leftDown) {
+bool KInput::getRightButtonState() {
+  return s_mouseRight;
+}
+
+void KInput::onMouse(int x, int y, bool leftDown, bool rightDown) {
   s_mouseX = x;
   s_mouseY = y;
   s_mouseLeft = leftDown;
+  s_mouseRight = rightDown;
 }
 
 void KInput::onFocusLost() {

@@ -112,8 +112,9 @@ long KSaveFile::read(const char *name, void *buffer, size_t maxLen) {
 }
 
 bool KSaveFile::write(const char *name, const void *data, size_t len) {
-  const std::string folder = getSaveFolder();
   const std::string target = makeSavePath(name);
+  // A name may hold a folder of the save folder ("levels/mine.txt").
+  const std::string folder = target.substr(0, target.find_last_of('/'));
   const std::string temporary = target + ".tmp";
   if (!folderReady(folder)) {
     fprintf(stderr, "KSaveFile: %s not saved: no folder %s\n", target.c_str(), folder.c_str());

@@ -20,7 +20,8 @@ public:
   // Reads up to maxLen bytes of a save file; the number read, or -1 when it
   // cannot be opened.
   static long read(const char *name, void *buffer, size_t maxLen);
-  // Replaces a save file with len bytes, atomically; false (old file kept) on failure.
+  // Replaces a save file with len bytes, atomically; false (old file kept) on
+  // failure. A name may hold a folder of the save folder, created when needed.
   static bool write(const char *name, const void *data, size_t len);
   // The default folder for a program in programFolder: that folder when it
   // holds a data folder and a file can be created in it, else the user's data

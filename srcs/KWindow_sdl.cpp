@@ -191,7 +191,7 @@ void handleEvent(const SDL_Event &e) {
     int x = 0, y = 0;
     uint32_t buttons = SDL_GetMouseState(&x, &y);
     s_presenter.windowToLogical(&x, &y);
-    KInput::onMouse(x, y, (buttons & SDL_BUTTON_LMASK) != 0);
+    KInput::onMouse(x, y, (buttons & SDL_BUTTON_LMASK) != 0, (buttons & SDL_BUTTON_RMASK) != 0);
     break;
   }
   default:

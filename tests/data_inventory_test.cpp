@@ -74,6 +74,13 @@ const sPicture kPictures[] = {
     {"interface/helpnotice.bmp", 400, 236, kKeyed},
     {"interface/rewind.bmp", 132, 34, kKeyed},
     {"interface/hiscorenum.bmp", 200, 31, kKeyed},
+    {"interface/editorpanel.bmp", 640, 96, kOpaque},
+    {"interface/editorcursor.bmp", 48, 48, kKeyed},
+    {"interface/editormark.bmp", 48, 48, kKeyed},
+    {"interface/editorfault.bmp", 48, 48, kKeyed},
+    {"interface/editorfont.bmp", 616, 15, kKeyed},
+    {"interface/editorsettings.bmp", 440, 250, kKeyed},
+    {"interface/editorrow.bmp", 408, 26, kKeyed},
     {"niveaux/jungle.bmp", 768, 528, kKeyed},
     {"niveaux/metal.bmp", 768, 528, kKeyed},
     {"niveaux/maya.bmp", 768, 528, kKeyed},
@@ -300,6 +307,9 @@ std::vector<sFont> gameFonts() {
   KFont letters[kHighScoreLetterGlyphs];
   fillHighScoreLetters(letters);
   fonts.push_back({"interface/alphab.bmp", glyphsOf(letters)});
+  KFont editor[kEditorGlyphCount + 1];
+  fillEditorGlyphs(editor);
+  fonts.push_back({"interface/editorfont.bmp", glyphsOf(editor)});
   return fonts;
 }
 

@@ -188,6 +188,9 @@ public:
   // loadGraphics also dresses and sets it up. False when no map was read, the
   // level then being left as it was.
   bool LoadLevel(int32_t levelIndex, char levelType, bool loadGraphics);
+  // The same from the map file at path, for a level outside the set (one
+  // being edited); it plays as normal level levelIndex.
+  bool LoadLevelFile(const char *path, int32_t levelIndex, char levelType, bool loadGraphics);
   // Reads a background map (a full path) and computes its cells' pictures.
   void loadBackScroll(const char *filename);
   // Gives every background cell the rectangle of its tile in the background sheet.

@@ -150,15 +150,22 @@ bool CLevel::LoadLevel(int32_t levelIndex, char levelType, bool loadGraphics) {
   char name[260] = "";
   if (!iniReader.getString("LEVELS", key, name, sizeof(name))) name[0] = '\0';
   const std::string path = name[0] ? KMiscTools::makeFilePath(name) : "";
-
-  sLayer layer;
-  sBloc *cells = nullptr;
-  const EMapRead result = path.empty() ? MAPREAD_REFUSED : readMap(path.c_str(), &layer, &cells);
-  if (result == MAPREAD_NOT_A_MAP) KMiscTools::messageBox("Error", "this is not a maped file");
-  if (result != MAPREAD_OK) {
+  if (path.empty() || !LoadLevelFile(path.c_str(), levelIndex, levelType, loadGraphics)) {
     fprintf(stderr, "LoadLevel: no map for %s (%s)\n", key, path.c_str());
     return false;
   }
+  return true;
+}
+
+bool CLevel::LoadLevelFile(const char *path, int32_t levelIndex, char levelType,
+                           bool loadGraphics) {
+  _levelType = levelType;
+  _gotSolved = false;
+  sLayer layer;
+  sBloc *cells = nullptr;
+  const EMapRead result = readMap(path, &layer, &cells);
+  if (result == MAPREAD_NOT_A_MAP) KMiscTools::messageBox("Error", "this is not a maped file");
+  if (result != MAPREAD_OK) return false;
   const int32_t total = layer.blocXCount * layer.blocYCount;
   sSuperBloc *runtime = new (std::nothrow) sSuperBloc[total]();
   if (!runtime) {

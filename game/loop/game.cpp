@@ -34,7 +34,10 @@ void createGame(const sGameSettings &settings) {
   // The level selection's preview object gives way to the game's level.
   delete levelPtr;
   levelPtr = new CLevel;
-  levelPtr->LoadLevel(gLevel, settings.type, true);
+  if (settings.mapFile)
+    levelPtr->LoadLevelFile(settings.mapFile, gLevel, settings.type, true);
+  else
+    levelPtr->LoadLevel(gLevel, settings.type, true);
   cmiscObjects = new CMiscObjects;
   bestiole->ResetPos();
   cmiscObjects->setBitmaps(levelPtr->surf_blocs);

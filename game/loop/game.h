@@ -32,6 +32,9 @@ struct sGameSettings {
   bool recorded = false;
   // A recording's start state to begin from (levelstart.h), or null.
   const sLevelStart *start = nullptr;
+  // A map file to play instead of the level's own (a level being edited,
+  // tried), kept by the caller while the game runs; null for the level's own.
+  const char *mapFile = nullptr;
 };
 
 // A game being played frame by frame: by the loop, or by a tool driving it.

@@ -10,6 +10,7 @@
 #include "KWindow.h"
 #include "Welcome.h"
 #include "assisted_highscores.h"
+#include "editorscreen.h"
 #include "fullscreen.h"
 #include "game.h"
 #include "highscores.h"
@@ -53,6 +54,7 @@ const char *const kUsage =
     "                        or with a replay, stop when it is left, print how, and exit\n"
     "                        with status 0 when it was finished, 1 otherwise\n"
     "  --secret, --puzzle    with --level: play that level's secret or puzzle level\n"
+    "  --edit [FILE]         open the level editor on a level source, or on a new level\n"
     "  --version             show the version\n"
     "  --help                show this help\n";
 
@@ -66,6 +68,8 @@ struct sRunOptions {
   char levelType = 'L';  // --secret 'S', --puzzle 'E'
   bool hasStart = false; // the replay is a recording: its level's start state
   sLevelStart start;
+  bool edit = false;    // --edit: the level editor instead of the menu
+  std::string editFile; // its level source; empty for a new level
 };
 
 // The largest window factor taken: far beyond any display, and small enough
@@ -156,6 +160,13 @@ int parseArguments(int argc, char **argv, sRunOptions *options) {
       options->level = n;
       options->windowChosen = true;
       i++;
+    } else if (strcmp(arg, "--edit") == 0) {
+      options->edit = true;
+      options->windowChosen = true;
+      if (value && value[0] != '-') {
+        options->editFile = value;
+        i++;
+      }
     } else if (strcmp(arg, "--secret") == 0 || strcmp(arg, "--puzzle") == 0) {
       options->levelType = strcmp(arg, "--secret") == 0 ? 'S' : 'E';
     } else if (strcmp(arg, "--screenshot") == 0) {
@@ -184,6 +195,7 @@ int parseArguments(int argc, char **argv, sRunOptions *options) {
   }
   if (options->levelType != 'L' && options->level == 0)
     return usageError("--secret and --puzzle need", "--level N");
+  if (options->edit && options->level > 0) return usageError("--edit goes without", "--level");
   return readReplayStart(options);
 }
 
@@ -287,7 +299,9 @@ int pebbrinMain(int argc, char **argv) {
   KInput::hidePointer();
 
   int result = 0;
-  if (options.level > 0)
+  if (options.edit)
+    result = runLevelEditor(options.editFile);
+  else if (options.level > 0)
     result = playDirectly(options);
   else
     doMenu();

@@ -60,3 +60,19 @@ void fillHighScoreLetters(KFont *table) {
   }
   table[52] = KFont{0, 0, 0, 0, 0, 0, 0};
 }
+
+const char kEditorGlyphs[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.,:;'()-+/?!=*#<>_\"&";
+
+void fillEditorGlyphs(KFont *table) {
+  for (int n = 0; n < kEditorGlyphCount; n++) {
+    const short x = static_cast<short>(kEditorGlyphWidth * n);
+    table[n] = KFont{static_cast<signed char>(kEditorGlyphs[n]),
+                     x,
+                     0,
+                     static_cast<short>(x + kEditorGlyphWidth),
+                     kEditorGlyphHeight,
+                     kEditorGlyphAdvance,
+                     kEditorGlyphHeight};
+  }
+  table[kEditorGlyphCount] = KFont{0, 0, 0, 0, 0, 0, 0};
+}

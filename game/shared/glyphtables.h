@@ -24,3 +24,11 @@ extern const int kDigitTableCount;
 const int kHighScoreLetterGlyphs = 53;
 // Fills a letters' table for "alphab.bmp"; a small letter uses its capital's picture.
 void fillHighScoreLetters(KFont *table);
+
+// data\interface\editorfont.bmp, the level editor's lettering: these
+// characters in 11 x 15 boxes side by side, drawn 10 pixels apart.
+extern const char kEditorGlyphs[];
+const int kEditorGlyphCount = 56;
+const int kEditorGlyphWidth = 11, kEditorGlyphHeight = 15, kEditorGlyphAdvance = 10;
+// Fills the editor's table: kEditorGlyphCount records and the end mark.
+void fillEditorGlyphs(KFont *table);

@@ -12,17 +12,22 @@ const int32_t kMaxMonsters = 100;
 
 struct sChecker {
   const sLevelSource &level;
-  sSourceError *error;
+  std::vector<sLevelFault> *faults;
 
   bool fail(int line, int column, const std::string &message) {
-    error->file = level.file;
-    error->line = line;
-    error->column = column;
-    error->message = message;
+    sLevelFault fault;
+    fault.error.file = level.file;
+    fault.error.line = line;
+    fault.error.column = column;
+    fault.error.message = message;
+    faults->push_back(fault);
     return false;
   }
   bool failAt(int32_t x, int32_t y, const std::string &message) {
-    return fail(level.gridLine + y, x + 1, message);
+    fail(level.gridLine + y, x + 1, message);
+    faults->back().x = x;
+    faults->back().y = y;
+    return false;
   }
   int32_t id(int32_t x, int32_t y) { return level.ids[y * level.width + x]; }
   EMapKind kind(int32_t x, int32_t y) { return getMapKind(id(x, y)); }
@@ -33,64 +38,71 @@ bool isMonster(EMapKind k) {
          k == MAPKIND_DARKER || k == MAPKIND_RAT;
 }
 
+// False when the grid's size leaves no cells to check.
 bool checkHeader(sChecker &c) {
   static const char *const worlds[] = {"jungle", "metal", "maya", "circus", "space", "ice"};
   bool known = false;
   for (const char *w : worlds) known = known || c.level.world == w;
   if (!known)
-    return c.fail(0, 0,
-                  "the world must be one of jungle metal maya circus space ice, not '" +
-                      c.level.world + "'");
+    c.fail(0, 0,
+           "the world must be one of jungle metal maya circus space ice, not '" + c.level.world +
+               "'");
   if (c.level.time < 50 || c.level.time > 999)
-    return c.fail(0, 0, "the time must be from 50 to 999, not " + std::to_string(c.level.time));
+    c.fail(0, 0, "the time must be from 50 to 999, not " + std::to_string(c.level.time));
   if (c.level.width < 1 || c.level.height < 1)
     return c.fail(c.level.gridLine, 1, "the grid is empty");
   if (c.level.width > kMaxSide || c.level.height > kMaxSide)
-    return c.fail(c.level.gridLine, 1,
-                  "the grid is " + std::to_string(c.level.width) + " x " +
-                      std::to_string(c.level.height) + " cells, at most 50 x 50 fit");
+    c.fail(c.level.gridLine, 1,
+           "the grid is " + std::to_string(c.level.width) + " x " + std::to_string(c.level.height) +
+               " cells, at most 50 x 50 fit");
   return true;
 }
 
-bool checkCells(sChecker &c) {
+void checkCells(sChecker &c) {
   const sLevelSource &l = c.level;
   int heroes = 0, exits = 0, plates = 0, monsters = 0, keys = 0, enigmoDoors = 0;
   for (int32_t y = 0; y < l.height; y++) {
     for (int32_t x = 0; x < l.width; x++) {
       const EMapKind k = c.kind(x, y);
       if (c.id(x, y) == kTargetPlate) {
-        if (y == 0) return c.failAt(x, y, "a target plate in the top row is never checked");
+        if (y == 0) c.failAt(x, y, "a target plate in the top row is never checked");
         plates++;
       }
-      if (k == MAPKIND_HERO_START && ++heroes > 1) return c.failAt(x, y, "a second hero start");
+      if (k == MAPKIND_HERO_START && ++heroes > 1) c.failAt(x, y, "a second hero start");
       if (k == MAPKIND_EXIT_DOOR) exits++;
       if (k == MAPKIND_KEY) keys++;
-      if (isMonster(k) && ++monsters > kMaxMonsters)
-        return c.failAt(x, y, "more than 100 monsters");
+      if (isMonster(k) && ++monsters == kMaxMonsters + 1) c.failAt(x, y, "more than 100 monsters");
       if (k == MAPKIND_DIAMOND && l.type == 'E')
-        return c.failAt(x, y, "a puzzle level holds no diamonds (one would open its door)");
+        c.failAt(x, y, "a puzzle level holds no diamonds (one would open its door)");
       if (k == MAPKIND_ENIGMO_DOOR) enigmoDoors++;
       if (k == MAPKIND_ENIGMO_DOOR && l.type != 'L')
-        return c.failAt(x, y, "an enigmo door leads out of a normal level only");
+        c.failAt(x, y, "an enigmo door leads out of a normal level only");
       if (k == MAPKIND_SECRET_DOOR && l.type != 'L')
-        return c.failAt(x, y, "a secret door leads out of a normal level only");
+        c.failAt(x, y, "a secret door leads out of a normal level only");
       const bool border = x == 0 || y == 0 || x == l.width - 1 || y == l.height - 1;
       if (border && (k != MAPKIND_WALL || c.id(x, y) == kTargetPlate))
-        return c.failAt(x, y, "the grid is not walled in: a solid wall is needed here");
+        c.failAt(x, y, "the grid is not walled in: a solid wall is needed here");
     }
   }
-  if (heroes == 0) return c.fail(l.gridLine, 1, "no hero start (P)");
-  if (exits == 0) return c.fail(l.gridLine, 1, "no exit door (X)");
-  if (l.type == 'E' && plates == 0)
-    return c.fail(l.gridLine, 1, "a puzzle level needs target plates (T)");
+  if (heroes == 0) c.fail(l.gridLine, 1, "no hero start (P)");
+  if (exits == 0) c.fail(l.gridLine, 1, "no exit door (X)");
+  if (l.type == 'E' && plates == 0) c.fail(l.gridLine, 1, "a puzzle level needs target plates (T)");
   if (enigmoDoors > 0 && keys == 0)
-    return c.fail(l.gridLine, 1, "an enigmo door (g) needs a key (k) in the level");
-  return true;
+    c.fail(l.gridLine, 1, "an enigmo door (g) needs a key (k) in the level");
 }
 
 } // namespace
 
+std::vector<sLevelFault> levelFaults(const sLevelSource &level) {
+  std::vector<sLevelFault> faults;
+  sChecker c{level, &faults};
+  if (checkHeader(c)) checkCells(c);
+  return faults;
+}
+
 bool checkLevel(const sLevelSource &level, sSourceError *error) {
-  sChecker c{level, error};
-  return checkHeader(c) && checkCells(c);
+  const std::vector<sLevelFault> faults = levelFaults(level);
+  if (faults.empty()) return true;
+  *error = faults.front().error;
+  return false;
 }

@@ -249,6 +249,7 @@ bool readLevelSource(const std::string &file, const std::string &text, sLevelSou
     if (!reader.header(i, &grid)) return false;
   if (!grid) return fail(error, file, 0, 0, "no 'grid:' line");
   if (!reader.haveTime) return fail(error, file, 0, 0, "no 'time:' line");
+  level->legend = reader.legend;
   return reader.grid(i);
 }
 

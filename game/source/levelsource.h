@@ -27,6 +27,7 @@
 #include "levelneeds.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -79,7 +80,8 @@ struct sLevelSource {
     int line, column;
   };
   std::vector<sRoutePiece> routePieces;
-  int gridLine = 0; // the file line of the grid's first row
+  std::map<char, int32_t> legend; // the level's own "legend:" entries
+  int gridLine = 0;               // the file line of the grid's first row
   int32_t width = 0, height = 0;
   std::vector<int32_t> ids; // row by row
 };

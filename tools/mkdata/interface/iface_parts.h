@@ -19,3 +19,5 @@ bool makeHighScoreTable(COutput &out, const CFonts &fonts);
 bool makeHelpPictures(COutput &out, const CFonts &fonts);
 // data/niveaux: the level-end tally's four left halves and its right half.
 bool makeTallyPanels(COutput &out, const CFonts &fonts);
+// The level editor's panel, its cell frames (cursor, mark, fault) and its lettering.
+bool makeEditorPictures(COutput &out, const CFonts &fonts);
