@@ -91,14 +91,24 @@ private:
   // nowhere (refused, the hero hurt, the level left the wrong way).
   bool playMove(int32_t move, int32_t *lead, int32_t *frames, bool *reachedGoal);
   void expand(int32_t node);
+  // The moves a search move plays, one after another; false when it cannot
+  // be tried from the state in play.
+  bool planMove(int32_t move, std::vector<int8_t> *plan) const;
+  // Plays them, each a node after the last, the first after the parent;
+  // false when one leads nowhere or reaches the goal.
+  bool playPlan(const std::vector<int8_t> &plan, int32_t parent, std::vector<sNode> *played,
+                bool *reachedGoal);
   void keysOfMove(int32_t move, int32_t frames, std::vector<KKeySet> *keys) const;
   void buildSolution(int32_t node);
   void finish(ESolveStatus status);
   // Empties the search and starts the stage from the level's first frame.
   void startStage(size_t stage);
+  void planStages();
   struct sStage {
     bool exact;
     int32_t framesPerCell;
+    bool bombAlone; // a bomb may be laid without fleeing it in the same move
+    int32_t percent; // of the budget
   };
 
   sSolveSettings _settings;
