@@ -13,9 +13,10 @@ const int32_t kDy[4] = {0, 0, -1, 1};
 // A bomb's fuse leaves time for about this many steps.
 const int32_t kFleeSteps = 8;
 
-// The hero walks into it without pushing anything: empty, earth or a pick-up.
+// The hero walks into it without pushing anything or leaving the level:
+// empty, a passable picture (his start), earth or a pick-up.
 bool isWalkable(const sSuperBloc &c) {
-  return c.id == 0 || (c.type == BLOC_NONE && c.edible);
+  return c.id == 0 || (c.type == BLOC_NONE && (c.passable || c.edible));
 }
 
 // Out of the blast (three cells by three) of the bomb to be laid at (bx, by)
