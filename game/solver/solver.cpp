@@ -319,8 +319,8 @@ void CSolver::expand(int32_t node) {
     takeSnapshot(_run, &_scratchChild);
     packSnapshot(_root, _scratchChild, child.state);
     _memoryUsed += packedBytes(*child.state);
-    const int64_t priority =
-        _run.frames + static_cast<int64_t>(_stages[_stage].framesPerCell) * distanceLeft(_settings.goal);
+    const int64_t priority = _run.frames + static_cast<int64_t>(_stages[_stage].framesPerCell) *
+                                               distanceLeft(_settings.goal);
     _open->queue.push({priority, static_cast<int32_t>(_nodes->size()) - 1});
   }
 }
@@ -348,7 +348,8 @@ bool CSolver::playPlan(const std::vector<int8_t> &plan, int32_t parent,
     const int32_t before = _run.frames;
     int32_t leadFrames = 0, moveFrames = 0;
     const bool goesOn = playMove(move, &leadFrames, &moveFrames, reachedGoal);
-    const int32_t up = played->empty() ? parent : static_cast<int32_t>(_nodes->size() + played->size()) - 1;
+    const int32_t up =
+        played->empty() ? parent : static_cast<int32_t>(_nodes->size() + played->size()) - 1;
     // The frames past the move's own keys: a block coming to rest, a door's pose.
     const int32_t tailFrames = _run.frames - before - leadFrames - moveFrames;
     played->push_back({up, move, leadFrames, moveFrames, tailFrames, _run.frames, nullptr});
@@ -427,7 +428,8 @@ bool CSolver::playMove(int32_t move, int32_t *lead, int32_t *frames, bool *reach
     // What was pushed or eaten in place comes to rest before the next move:
     // the states on its way there are many and rarely of use.
     KInput::setHeldKeys(KKeySet());
-    for (int32_t f = 0; f < kStepLimit && (isInMotion(tx, ty) || isInMotion(tx + kDx[d], ty + kDy[d])); f++) {
+    for (int32_t f = 0;
+         f < kStepLimit && (isInMotion(tx, ty) || isInMotion(tx + kDx[d], ty + kDy[d])); f++) {
       if (!playFrame(&_run)) {
         *reachedGoal = strcmp(_run.outcome.how, goalName(_settings.goal)) == 0;
         return false;

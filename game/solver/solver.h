@@ -1,13 +1,14 @@
 // The solver: a search over the hero's moves on the real game, simulated
 // without drawing. A move is a step to a neighbour cell, eating or pushing
-// a neighbour in place, laying a bomb, or waiting, each played for the frames
-// it takes. States are branched with the whole-game snapshot, told apart by a
-// hash of what matters, and taken best first: the fewest frames played plus
-// an estimate of the way left, weighed more or less against the frames in
-// the stages of a search. The first stages take dug earth for earth; the
-// last tells every state apart, and only it, run to its end, proves a level
-// cannot be finished. It runs in slices, so the game can run it a
-// few milliseconds a frame behind a progress bar, and a command around it.
+// a neighbour in place, laying a bomb (and perhaps fleeing it at once), or
+// waiting, each played for the frames it takes. States are branched with the
+// whole-game snapshot, told apart by a hash of what matters, and taken best
+// first: the fewest frames played plus an estimate of the way left, weighed
+// against the frames. The first stages take dug earth for earth, the first of
+// all lays only bombs it flees; the last tells every state apart, and only
+// it, run to its end, proves a level cannot be finished. It runs in slices,
+// so the game can run it a few milliseconds a frame behind a progress bar,
+// and a command around it.
 #pragma once
 
 #include "KReplay.h"
@@ -42,8 +43,7 @@ struct sSolveSettings {
   size_t memoryBytes = 1u << 30;  // the packed states kept
   int32_t maxStates = 50000000;   // states looked at
   // What a cell still to walk weighs against a frame played: above a step's
-  // 24 frames the search goes deep before it goes wide. 0: the search tries
-  // a few weights in turn, each for a share of the budget.
+  // 24 frames the search goes deep before it goes wide. 0: 96.
   int32_t framesPerCell = 0;
 };
 
