@@ -12,6 +12,7 @@
 #include <cstring>
 #include <queue>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -54,6 +55,9 @@ const int32_t kBombLeadLimit = 40;
 const int32_t kBlastLimit = 600;
 // The longest the door's pose may be waited for once the hero stands on it.
 const int32_t kDoorLimit = 600;
+// What a state that brings nothing new waits behind: more than any state's
+// frames and estimate together.
+const int64_t kNothingNew = int64_t(1) << 40;
 
 const char *goalName(ESolveGoal goal) {
   switch (goal) {
@@ -135,6 +139,7 @@ struct CSolver::sQueue {
 
 struct CSolver::sSeen {
   std::unordered_map<uint64_t, int32_t> frames; // the fewest frames a state was reached in
+  std::unordered_set<uint64_t> progress;        // the progress hashes met
 };
 
 CSolver::CSolver()
@@ -208,6 +213,7 @@ void CSolver::startStage(size_t stage) {
   _nodes->clear();
   *_open = sQueue();
   _seen->frames.clear();
+  _seen->progress.clear();
   _memoryUsed = 0;
   _stage = stage;
   restoreSnapshot(_root, &_run);
@@ -319,8 +325,13 @@ void CSolver::expand(int32_t node) {
     takeSnapshot(_run, &_scratchChild);
     packSnapshot(_root, _scratchChild, child.state);
     _memoryUsed += packedBytes(*child.state);
-    const int64_t priority = _run.frames + static_cast<int64_t>(_stages[_stage].framesPerCell) *
-                                               distanceLeft(_settings.goal);
+    int64_t priority = _run.frames + static_cast<int64_t>(_stages[_stage].framesPerCell) *
+                                         distanceLeft(_settings.goal);
+    // The first state to bring the hero to a cell at a point of the work
+    // goes before every state that brings nothing new: those differ mostly
+    // in where the monsters are or how long he waited, and the search would
+    // spend itself on them.
+    if (!_seen->progress.insert(progressHash()).second) priority += kNothingNew;
     _open->queue.push({priority, static_cast<int32_t>(_nodes->size()) - 1});
   }
 }
