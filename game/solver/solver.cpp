@@ -189,9 +189,11 @@ bool CSolver::begin(const sSolveSettings &settings) {
 
 void CSolver::planStages() {
   // A bomb on its own lets the hero act while it burns, but the search then
-  // wanders among the states of its fuse, most of them doomed: a first
-  // search only lays bombs it flees at once; where the level has bombs, a
-  // second lays them either way. Then the exact one.
+  // wanders among the states of its fuse, most of them doomed: the first
+  // searches only lay bombs they flee at once; where the level has bombs, a
+  // later one lays them either way. Where the rocks lie is progress in a
+  // rock puzzle, and only a distraction where monsters are to be dodged:
+  // one search counts it, the next does not. Then the exact one.
   bool bombs = bestiole->getbombCount() > 0;
   for (int32_t i = 0; i < levelPtr->_blocTotal; i++)
     if (levelPtr->superBlocsPtr[i].edible && levelPtr->superBlocsPtr[i].eatWhat == EAT_BOMB)
@@ -200,12 +202,14 @@ void CSolver::planStages() {
   const int32_t greed = _settings.framesPerCell > 0 ? _settings.framesPerCell : 96;
   _stages.clear();
   if (bombs) {
-    _stages.push_back({false, greed, false, 45});
-    _stages.push_back({false, greed, true, 30});
+    _stages.push_back({false, greed, false, true, 40});
+    _stages.push_back({false, greed, false, false, 30});
+    _stages.push_back({false, greed, true, true, 15});
   } else {
-    _stages.push_back({false, greed, false, 75});
+    _stages.push_back({false, greed, false, true, 45});
+    _stages.push_back({false, greed, false, false, 35});
   }
-  _stages.push_back({true, greed, true, 25});
+  _stages.push_back({true, greed, true, true, _stages.size() > 2 ? 15 : 20});
 }
 
 void CSolver::startStage(size_t stage) {
@@ -259,9 +263,14 @@ ESolveStatus CSolver::run(uint32_t milliseconds) {
         finish(_stages[_stage].exact ? SOLVE_UNSOLVABLE : SOLVE_NOT_FOUND);
         break;
       }
-      // Every state a coarse search reaches with its moves was seen: one
-      // with more moves, or the exact one, may tell more.
-      startStage(_stage + 1);
+      // Every state a coarse search reaches with its moves was seen: another
+      // order would see the same; one with more moves, or the exact one, may
+      // tell more.
+      size_t next = _stage + 1;
+      while (next + 1 < _stages.size() && !_stages[next].exact &&
+             _stages[next].bombAlone == _stages[_stage].bombAlone)
+        next++;
+      startStage(next);
       continue;
     }
     const uint64_t used = _elapsed + spent;
@@ -331,7 +340,8 @@ void CSolver::expand(int32_t node) {
     // goes before every state that brings nothing new: those differ mostly
     // in where the monsters are or how long he waited, and the search would
     // spend itself on them.
-    if (!_seen->progress.insert(progressHash()).second) priority += kNothingNew;
+    if (!_seen->progress.insert(progressHash(_stages[_stage].rocksAreProgress)).second)
+      priority += kNothingNew;
     _open->queue.push({priority, static_cast<int32_t>(_nodes->size()) - 1});
   }
 }

@@ -108,6 +108,7 @@ private:
     bool exact;
     int32_t framesPerCell;
     bool bombAlone; // a bomb may be laid without fleeing it in the same move
+    bool rocksAreProgress; // rocks moved bring the hero somewhere new
     int32_t percent; // of the budget
   };
 

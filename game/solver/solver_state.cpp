@@ -286,7 +286,7 @@ uint64_t searchHash(bool exact) {
   return hash.value();
 }
 
-uint64_t progressHash() {
+uint64_t progressHash(bool rocks) {
   uint64_t key = static_cast<uint64_t>(bestiole->getX() / kCell) |
                  static_cast<uint64_t>(bestiole->getY() / kCell) << 8;
   key |= static_cast<uint64_t>(levelPtr->getDiamondLeftToOpenDoor() & 0xff) << 16;
@@ -294,11 +294,11 @@ uint64_t progressHash() {
   key |= static_cast<uint64_t>(bestiole->getKeyCount() & 0xf) << 32;
   key |= static_cast<uint64_t>(bestiole->isPebbrinInvincible()) << 36;
   key |= static_cast<uint64_t>(levelPtr->gotSolved()) << 37;
-  int32_t rocks = 0;
+  if (!rocks) return key;
+  int32_t sum = 0;
   for (int32_t i = 0; i < levelPtr->_blocTotal; i++)
-    if (levelPtr->superBlocsPtr[i].type == BLOC_ROCK) rocks += i;
-  key |= static_cast<uint64_t>(rocks & 0xffff) << 40;
-  return key;
+    if (levelPtr->superBlocsPtr[i].type == BLOC_ROCK) sum += i;
+  return key | static_cast<uint64_t>(sum & 0xffff) << 40;
 }
 
 int32_t distanceLeft(ESolveGoal goal) {
