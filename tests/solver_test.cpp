@@ -50,15 +50,27 @@ const std::vector<std::string> kBend = {
 };
 
 TEST_F(SolverTest, WhatItFindsFinishesTheLevelInTheProgram) {
-  addLevel(1, 'L', kBend);
-  ASSERT_EQ(solve(), SOLVE_SOLVED);
-  EXPECT_STREQ(solver.getEnding(), "exit");
-  EXPECT_GT(solver.getTimeLeft(), 0);
-  testing::internal::CaptureStdout();
-  const int status = runProgram(replayLines(), {"--level", "1"});
-  const std::string printed = testing::internal::GetCapturedStdout();
-  EXPECT_EQ(status, 0) << printed;
-  EXPECT_NE(printed.find("finished (exit)"), std::string::npos) << printed;
+  struct sCase {
+    const char *what;
+    std::vector<std::string> rows;
+  };
+  const sCase cases[] = {
+      {"digging", kBend},
+      // The bomb is laid by the wall, fled and waited for in one move of
+      // several parts, each of which the replay must hold to the frame.
+      {"a bomb fled", {"##########", "#Pm.b.*.X#", "##########"}},
+  };
+  for (const sCase &c : cases) {
+    addLevel(1, 'L', c.rows);
+    ASSERT_EQ(solve(), SOLVE_SOLVED) << c.what;
+    EXPECT_STREQ(solver.getEnding(), "exit") << c.what;
+    EXPECT_GT(solver.getTimeLeft(), 0) << c.what;
+    testing::internal::CaptureStdout();
+    const int status = runProgram(replayLines(), {"--level", "1"});
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(status, 0) << c.what << printed;
+    EXPECT_NE(printed.find("finished (exit)"), std::string::npos) << c.what << printed;
+  }
 }
 
 TEST_F(SolverTest, ALevelWhoseExitCannotBeReachedIsProvedUnsolvable) {

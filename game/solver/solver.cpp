@@ -6,11 +6,13 @@
 #include "KInput.h"
 #include "KMiscTools.h"
 #include "grid.h"
+#include "solver_walk.h"
 
 #include <algorithm>
 #include <cstring>
 #include <queue>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -27,6 +29,12 @@ enum EMove {
   MOVE_WAIT,
   MOVE_WAIT_LONG,
   MOVE_WAIT_BLAST,
+  // A bomb laid, the walk out of its reach starting one way, and the wait
+  // for its blast: one move, as the hero has no better thing to do meanwhile.
+  MOVE_FLEE_LEFT,
+  MOVE_FLEE_RIGHT,
+  MOVE_FLEE_UP,
+  MOVE_FLEE_DOWN,
   MOVE_COUNT
 };
 
@@ -47,6 +55,9 @@ const int32_t kBombLeadLimit = 40;
 const int32_t kBlastLimit = 600;
 // The longest the door's pose may be waited for once the hero stands on it.
 const int32_t kDoorLimit = 600;
+// What a state that brings nothing new waits behind: more than any state's
+// frames and estimate together.
+const int64_t kNothingNew = int64_t(1) << 40;
 
 const char *goalName(ESolveGoal goal) {
   switch (goal) {
@@ -73,6 +84,12 @@ void takeAway(int32_t forbid) {
   if (forbid & FORBID_LAVA)
     for (int32_t i = 0; i < levelPtr->_blocTotal; i++)
       if (levelPtr->superBlocsPtr[i].type == BLOC_LAVA) clearCell(&levelPtr->superBlocsPtr[i]);
+}
+
+// A block on the move sideways, or a cell being eaten.
+bool isInMotion(int32_t x, int32_t y) {
+  const sSuperBloc *c = levelPtr->cellAt(x, y);
+  return c && (c->speedx != 0 || c->depx != 0 || c->beingEaten);
 }
 
 bool heroAligned() {
@@ -122,6 +139,7 @@ struct CSolver::sQueue {
 
 struct CSolver::sSeen {
   std::unordered_map<uint64_t, int32_t> frames; // the fewest frames a state was reached in
+  std::unordered_set<uint64_t> progress;        // the progress hashes met
 };
 
 CSolver::CSolver()
@@ -164,16 +182,34 @@ bool CSolver::begin(const sSolveSettings &settings) {
   takeAway(settings.forbid);
   takeSnapshot(_run, &_root);
   _status = SOLVE_SEARCHING;
-  // Greedier and greedier coarse searches, then an exact one.
-  _stages.clear();
-  if (settings.framesPerCell > 0) {
-    _stages.push_back({false, settings.framesPerCell});
-    _stages.push_back({true, settings.framesPerCell});
-  } else {
-    _stages = {{false, 96}, {false, 400}, {false, 2000}, {true, 96}};
-  }
+  planStages();
   startStage(0);
   return true;
+}
+
+void CSolver::planStages() {
+  // A bomb on its own lets the hero act while it burns, but the search then
+  // wanders among the states of its fuse, most of them doomed: the first
+  // searches only lay bombs they flee at once; where the level has bombs, a
+  // later one lays them either way. Where the rocks lie is progress in a
+  // rock puzzle, and only a distraction where monsters are to be dodged:
+  // one search counts it, the next does not. Then the exact one.
+  bool bombs = bestiole->getbombCount() > 0;
+  for (int32_t i = 0; i < levelPtr->_blocTotal; i++)
+    if (levelPtr->superBlocsPtr[i].edible && levelPtr->superBlocsPtr[i].eatWhat == EAT_BOMB)
+      bombs = true;
+  if (_settings.forbid & FORBID_BOMBS) bombs = false;
+  const int32_t greed = _settings.framesPerCell > 0 ? _settings.framesPerCell : 96;
+  _stages.clear();
+  if (bombs) {
+    _stages.push_back({false, greed, false, true, 40});
+    _stages.push_back({false, greed, false, false, 30});
+    _stages.push_back({false, greed, true, true, 15});
+  } else {
+    _stages.push_back({false, greed, false, true, 45});
+    _stages.push_back({false, greed, false, false, 35});
+  }
+  _stages.push_back({true, greed, true, true, _stages.size() > 2 ? 15 : 20});
 }
 
 void CSolver::startStage(size_t stage) {
@@ -181,6 +217,7 @@ void CSolver::startStage(size_t stage) {
   _nodes->clear();
   *_open = sQueue();
   _seen->frames.clear();
+  _seen->progress.clear();
   _memoryUsed = 0;
   _stage = stage;
   restoreSnapshot(_root, &_run);
@@ -226,13 +263,20 @@ ESolveStatus CSolver::run(uint32_t milliseconds) {
         finish(_stages[_stage].exact ? SOLVE_UNSOLVABLE : SOLVE_NOT_FOUND);
         break;
       }
-      // Every state a coarse search reaches was seen: other weights would
-      // see the same; only the exact search can tell more.
-      startStage(_stages.size() - 1);
+      // Every state a coarse search reaches with its moves was seen: another
+      // order would see the same; one with more moves, or the exact one, may
+      // tell more.
+      size_t next = _stage + 1;
+      while (next + 1 < _stages.size() && !_stages[next].exact &&
+             _stages[next].bombAlone == _stages[_stage].bombAlone)
+        next++;
+      startStage(next);
       continue;
     }
     const uint64_t used = _elapsed + spent;
-    if (!last && used * _stages.size() >= uint64_t(_settings.milliseconds) * (_stage + 1)) {
+    uint64_t share = 0;
+    for (size_t i = 0; i <= _stage; i++) share += uint64_t(_stages[i].percent);
+    if (!last && used * 100 >= uint64_t(_settings.milliseconds) * share) {
       startStage(_stage + 1);
       continue;
     }
@@ -264,38 +308,75 @@ void CSolver::expand(int32_t node) {
   _memoryUsed -= std::min(_memoryUsed, packedBytes(*state));
   delete state;
   (*_nodes)[static_cast<size_t>(node)].state = nullptr;
-  const int32_t frames = (*_nodes)[static_cast<size_t>(node)].frames;
+  std::vector<int8_t> plan;
+  std::vector<sNode> played;
   for (int32_t move = 0; move < MOVE_COUNT && _status == SOLVE_SEARCHING; move++) {
-    if (move == MOVE_BOMB && (_settings.forbid & FORBID_BOMBS)) continue;
+    if ((move == MOVE_BOMB || move >= MOVE_FLEE_LEFT) && (_settings.forbid & FORBID_BOMBS))
+      continue;
+    if (move == MOVE_BOMB && !_stages[_stage].bombAlone) continue;
     if (!restoreSnapshot(_scratch, &_run)) return;
-    int32_t leadFrames = 0, moveFrames = 0, tailFrames = 0;
-    bool reachedGoal = false;
-    const bool goesOn = playMove(move, &leadFrames, &moveFrames, &reachedGoal);
+    if (!planMove(move, &plan)) continue;
     _statesSeen++;
-    if (reachedGoal) {
-      // The frames after the move's own keys were the door's pose.
-      const int32_t total = _run.frames - frames;
-      tailFrames = total - leadFrames - moveFrames;
-      _nodes->push_back({node, static_cast<int8_t>(move), leadFrames, moveFrames, tailFrames,
-                         _run.frames, nullptr});
+    bool reachedGoal = false;
+    if (!playPlan(plan, node, &played, &reachedGoal)) {
+      if (!reachedGoal) continue;
+      for (const sNode &n : played) _nodes->push_back(n);
       buildSolution(static_cast<int32_t>(_nodes->size()) - 1);
       return;
     }
-    if (!goesOn) continue;
     const uint64_t hash = searchHash(_stages[_stage].exact);
     const auto seen = _seen->frames.find(hash);
     if (seen != _seen->frames.end() && seen->second <= _run.frames) continue;
     _seen->frames[hash] = _run.frames;
-    sNode child = {node,        static_cast<int8_t>(move), leadFrames, moveFrames, 0,
-                   _run.frames, new sPackedSnapshot};
+    for (const sNode &n : played) _nodes->push_back(n);
+    sNode &child = _nodes->back();
+    child.state = new sPackedSnapshot;
     takeSnapshot(_run, &_scratchChild);
     packSnapshot(_root, _scratchChild, child.state);
     _memoryUsed += packedBytes(*child.state);
-    const int64_t priority =
-        _run.frames + static_cast<int64_t>(_stages[_stage].framesPerCell) * distanceLeft(_settings.goal);
-    _nodes->push_back(child);
+    int64_t priority = _run.frames + static_cast<int64_t>(_stages[_stage].framesPerCell) *
+                                         distanceLeft(_settings.goal);
+    // The first state to bring the hero to a cell at a point of the work
+    // goes before every state that brings nothing new: those differ mostly
+    // in where the monsters are or how long he waited, and the search would
+    // spend itself on them.
+    if (!_seen->progress.insert(progressHash(_stages[_stage].rocksAreProgress)).second)
+      priority += kNothingNew;
     _open->queue.push({priority, static_cast<int32_t>(_nodes->size()) - 1});
   }
+}
+
+bool CSolver::planMove(int32_t move, std::vector<int8_t> *plan) const {
+  plan->clear();
+  if (move < MOVE_FLEE_LEFT) {
+    plan->push_back(static_cast<int8_t>(move));
+    return true;
+  }
+  if (bestiole->getbombCount() < 1) return false;
+  const int32_t x = bestiole->getX() / kCell, y = bestiole->getY() / kCell;
+  std::vector<int8_t> steps;
+  if (!isBlastUseful(x, y) || !fleeWalk(move - MOVE_FLEE_LEFT, &steps)) return false;
+  plan->push_back(MOVE_BOMB);
+  plan->insert(plan->end(), steps.begin(), steps.end());
+  plan->push_back(MOVE_WAIT_BLAST);
+  return true;
+}
+
+bool CSolver::playPlan(const std::vector<int8_t> &plan, int32_t parent,
+                       std::vector<sNode> *played, bool *reachedGoal) {
+  played->clear();
+  for (int8_t move : plan) {
+    const int32_t before = _run.frames;
+    int32_t leadFrames = 0, moveFrames = 0;
+    const bool goesOn = playMove(move, &leadFrames, &moveFrames, reachedGoal);
+    const int32_t up =
+        played->empty() ? parent : static_cast<int32_t>(_nodes->size() + played->size()) - 1;
+    // The frames past the move's own keys: a block coming to rest, a door's pose.
+    const int32_t tailFrames = _run.frames - before - leadFrames - moveFrames;
+    played->push_back({up, move, leadFrames, moveFrames, tailFrames, _run.frames, nullptr});
+    if (!goesOn) return false;
+  }
+  return true;
 }
 
 bool CSolver::playMove(int32_t move, int32_t *lead, int32_t *frames, bool *reachedGoal) {
@@ -304,9 +385,9 @@ bool CSolver::playMove(int32_t move, int32_t *lead, int32_t *frames, bool *reach
   KKeySet keys;
   int32_t limit = 1;
   bool isStep = false;
+  const int32_t d = move % 4;
+  const int32_t tx = startX / kCell + kDx[d], ty = startY / kCell + kDy[d];
   if (move <= MOVE_EAT_DOWN) {
-    const int32_t d = move % 4;
-    const int32_t tx = startX / kCell + kDx[d], ty = startY / kCell + kDy[d];
     const int32_t type = levelPtr->getBlocType(tx, ty);
     const bool pushes = type == BLOC_ROCK || type == BLOC_DIAMOND;
     if (pushes && (_settings.forbid & FORBID_PUSH)) return false;
@@ -364,6 +445,19 @@ bool CSolver::playMove(int32_t move, int32_t *lead, int32_t *frames, bool *reach
     if (f + 1 >= kStartLimit && x == startX && y == startY) return false;
   }
   if (!stepDone) return false;
+  if (move >= MOVE_EAT_LEFT && move <= MOVE_EAT_DOWN && !_stages[_stage].exact) {
+    // What was pushed or eaten in place comes to rest before the next move:
+    // the states on its way there are many and rarely of use.
+    KInput::setHeldKeys(KKeySet());
+    for (int32_t f = 0;
+         f < kStepLimit && (isInMotion(tx, ty) || isInMotion(tx + kDx[d], ty + kDy[d])); f++) {
+      if (!playFrame(&_run)) {
+        *reachedGoal = strcmp(_run.outcome.how, goalName(_settings.goal)) == 0;
+        return false;
+      }
+      if (bestiole->getLifeCount() < lives || bestiole->_isDead) return false;
+    }
+  }
   const int32_t under = levelPtr->getBlocType(bestiole->getX() / kCell, bestiole->getY() / kCell);
   if (bestiole->animIndex != POSE_DOOR && under != BLOC_EXITDOOR && under != BLOC_SECRETDOOR &&
       under != BLOC_ENIGMODOOR)

@@ -1,13 +1,14 @@
 // The solver: a search over the hero's moves on the real game, simulated
 // without drawing. A move is a step to a neighbour cell, eating or pushing
-// a neighbour in place, laying a bomb, or waiting, each played for the frames
-// it takes. States are branched with the whole-game snapshot, told apart by a
-// hash of what matters, and taken best first: the fewest frames played plus
-// an estimate of the way left, weighed more or less against the frames in
-// the stages of a search. The first stages take dug earth for earth; the
-// last tells every state apart, and only it, run to its end, proves a level
-// cannot be finished. It runs in slices, so the game can run it a
-// few milliseconds a frame behind a progress bar, and a command around it.
+// a neighbour in place, laying a bomb (and perhaps fleeing it at once), or
+// waiting, each played for the frames it takes. States are branched with the
+// whole-game snapshot, told apart by a hash of what matters, and taken best
+// first: the fewest frames played plus an estimate of the way left, weighed
+// against the frames. The first stages take dug earth for earth, the first of
+// all lays only bombs it flees; the last tells every state apart, and only
+// it, run to its end, proves a level cannot be finished. It runs in slices,
+// so the game can run it a few milliseconds a frame behind a progress bar,
+// and a command around it.
 #pragma once
 
 #include "KReplay.h"
@@ -42,8 +43,7 @@ struct sSolveSettings {
   size_t memoryBytes = 1u << 30;  // the packed states kept
   int32_t maxStates = 50000000;   // states looked at
   // What a cell still to walk weighs against a frame played: above a step's
-  // 24 frames the search goes deep before it goes wide. 0: the search tries
-  // a few weights in turn, each for a share of the budget.
+  // 24 frames the search goes deep before it goes wide. 0: 96.
   int32_t framesPerCell = 0;
 };
 
@@ -91,14 +91,25 @@ private:
   // nowhere (refused, the hero hurt, the level left the wrong way).
   bool playMove(int32_t move, int32_t *lead, int32_t *frames, bool *reachedGoal);
   void expand(int32_t node);
+  // The moves a search move plays, one after another; false when it cannot
+  // be tried from the state in play.
+  bool planMove(int32_t move, std::vector<int8_t> *plan) const;
+  // Plays them, each a node after the last, the first after the parent;
+  // false when one leads nowhere or reaches the goal.
+  bool playPlan(const std::vector<int8_t> &plan, int32_t parent, std::vector<sNode> *played,
+                bool *reachedGoal);
   void keysOfMove(int32_t move, int32_t frames, std::vector<KKeySet> *keys) const;
   void buildSolution(int32_t node);
   void finish(ESolveStatus status);
   // Empties the search and starts the stage from the level's first frame.
   void startStage(size_t stage);
+  void planStages();
   struct sStage {
     bool exact;
     int32_t framesPerCell;
+    bool bombAlone; // a bomb may be laid without fleeing it in the same move
+    bool rocksAreProgress; // rocks moved bring the hero somewhere new
+    int32_t percent; // of the budget
   };
 
   sSolveSettings _settings;

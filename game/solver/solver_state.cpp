@@ -3,6 +3,7 @@
 #include "CPebbrin.h"
 #include "grid.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -71,11 +72,14 @@ int32_t walkCost(const sSuperBloc &c, int32_t targetType) {
   return c.id == 0 || c.passable || c.edible ? 1 : -1;
 }
 
-// What a walk looks for: cells of a block type, or bombs to pick up.
+// What a walk looks for: cells of a block type, bombs to pick up, or the
+// cells marked.
 struct sTarget {
   int32_t type;
   bool bombPickUp;
-  bool matches(const sSuperBloc &c) const {
+  const std::vector<bool> *marked;
+  bool matches(const sSuperBloc &c, int32_t at) const {
+    if (marked) return (*marked)[static_cast<size_t>(at)];
     if (bombPickUp) return c.edible && c.eatWhat == EAT_BOMB;
     return c.type == type && c.id != 0;
   }
@@ -106,7 +110,7 @@ int32_t walkTo(const sTarget &target, bool *throughWall) {
     queue.pop();
     const int32_t at = top.second;
     if (top.first != dist[static_cast<size_t>(at)]) continue;
-    if (target.matches(levelPtr->superBlocsPtr[at])) {
+    if (target.matches(levelPtr->superBlocsPtr[at], at)) {
       *throughWall = wall[static_cast<size_t>(at)];
       return top.first;
     }
@@ -134,10 +138,11 @@ bool hasBombToLay() {
 }
 
 // The puzzle's plates without their rock, and how far the nearest rocks are
-// from the cells above them, in cells.
-int32_t barePlates(int32_t *rockDistance) {
+// from the cells above them, in cells; *spare marks the rocks that may
+// still cover one: not on a plate, and not below every bare plate.
+int32_t barePlates(int32_t *rockDistance, std::vector<bool> *spare) {
   const int32_t w = levelPtr->_blocXCount, h = levelPtr->_blocYCount;
-  int32_t bare = 0;
+  int32_t bare = 0, lowest = 0;
   *rockDistance = 0;
   for (int32_t x = 0; x < w; x++)
     for (int32_t y = 1; y < h; y++) {
@@ -145,6 +150,7 @@ int32_t barePlates(int32_t *rockDistance) {
           levelPtr->cellAt(x, y - 1)->type == BLOC_ROCK)
         continue;
       bare++;
+      lowest = std::max(lowest, y - 1);
       int32_t nearest = w + h;
       // Rocks never climb: only those at the plate's height or above count.
       for (int32_t i = 0; i < levelPtr->_blocTotal && i / w <= y - 1; i++)
@@ -154,6 +160,12 @@ int32_t barePlates(int32_t *rockDistance) {
         }
       *rockDistance += nearest;
     }
+  spare->assign(static_cast<size_t>(w * h), false);
+  for (int32_t i = 0; i < levelPtr->_blocTotal && i / w <= lowest; i++) {
+    const sSuperBloc *below = levelPtr->cellAt(i % w, i / w + 1);
+    if (levelPtr->superBlocsPtr[i].type == BLOC_ROCK && !(below && below->id == kTargetPlateId))
+      (*spare)[static_cast<size_t>(i)] = true;
+  }
   return bare;
 }
 
@@ -191,10 +203,10 @@ const int32_t kBlockedCells = 60;
 // without a bomb, first the walk to a bomb.
 int32_t walkOrBlocked(int32_t type) {
   bool throughWall = false;
-  const int32_t d = walkTo({type, false}, &throughWall);
+  const int32_t d = walkTo({type, false, nullptr}, &throughWall);
   if (d < 0) return kBlockedCells;
   if (!throughWall || hasBombToLay()) return d;
-  const int32_t toBomb = walkTo({0, true}, &throughWall);
+  const int32_t toBomb = walkTo({0, true, nullptr}, &throughWall);
   return d + kTaskCells + (toBomb < 0 ? kBlockedCells : toBomb);
 }
 
@@ -274,6 +286,21 @@ uint64_t searchHash(bool exact) {
   return hash.value();
 }
 
+uint64_t progressHash(bool rocks) {
+  uint64_t key = static_cast<uint64_t>(bestiole->getX() / kCell) |
+                 static_cast<uint64_t>(bestiole->getY() / kCell) << 8;
+  key |= static_cast<uint64_t>(levelPtr->getDiamondLeftToOpenDoor() & 0xff) << 16;
+  key |= static_cast<uint64_t>(bestiole->getbombCount() & 0xff) << 24;
+  key |= static_cast<uint64_t>(bestiole->getKeyCount() & 0xf) << 32;
+  key |= static_cast<uint64_t>(bestiole->isPebbrinInvincible()) << 36;
+  key |= static_cast<uint64_t>(levelPtr->gotSolved()) << 37;
+  if (!rocks) return key;
+  int32_t sum = 0;
+  for (int32_t i = 0; i < levelPtr->_blocTotal; i++)
+    if (levelPtr->superBlocsPtr[i].type == BLOC_ROCK) sum += i;
+  return key | static_cast<uint64_t>(sum & 0xffff) << 40;
+}
+
 int32_t distanceLeft(ESolveGoal goal) {
   if (!levelPtr || !levelPtr->superBlocsPtr || !bestiole) return 0;
   if (goal == GOAL_SECRET_DOOR) return walkOrBlocked(BLOC_SECRETDOOR);
@@ -283,9 +310,15 @@ int32_t distanceLeft(ESolveGoal goal) {
   }
   if (levelPtr->getLevelType() == 'E' && !levelPtr->gotSolved()) {
     int32_t rockDistance = 0;
-    const int32_t bare = barePlates(&rockDistance);
-    // A rock pushed a cell takes the time of two cells walked.
-    if (bare > 0) return kTaskCells * (bare + 1) + 2 * rockDistance;
+    std::vector<bool> spare;
+    const int32_t bare = barePlates(&rockDistance, &spare);
+    // A rock pushed a cell takes the time of two cells walked; first the
+    // hero walks to one.
+    if (bare > 0) {
+      bool throughWall = false;
+      const int32_t toRock = walkTo({BLOC_ROCK, false, &spare}, &throughWall);
+      return kTaskCells * (bare + 1) + 2 * rockDistance + (toRock < 0 ? kBlockedCells : toRock);
+    }
   }
   const int32_t left = levelPtr->getDiamondLeftToOpenDoor();
   if (left > 0) return kTaskCells * left + walkOrBlocked(BLOC_DIAMOND);

@@ -32,6 +32,12 @@ size_t packedBytes(const sPackedSnapshot &packed);
 // needed the earth dug just so.
 uint64_t searchHash(bool exact);
 
+// A hash of how far the level has come and where the hero stands: his cell,
+// the diamonds still needed, his bombs, key and shield, the puzzle solved,
+// and with rocks, where they lie (by the sum of their cells' indices, which
+// rocks moved apart seldom keep).
+uint64_t progressHash(bool rocks);
+
 // A lit bomb burns somewhere on the grid.
 bool isBombLit();
 
