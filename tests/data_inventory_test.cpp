@@ -60,6 +60,8 @@ const sPicture kPictures[] = {
     {"intro/icon.bmp", 48, 48, kKeyed},
     {"intro/welcomedlg.bmp", 400, 394, kOpaque},
     {"controls/control.bmp", 420, 300, kOpaque},
+    {"controls/control2.bmp", 420, 300, kOpaque},
+    {"controls/control3.bmp", 420, 300, kOpaque},
     {"controls/controlback.bmp", 421, 40, kOpaque},
     {"interface/menu.bmp", 640, 75, kOpaque},
     {"interface/smallfont.bmp", 100, 16, kKeyed},

@@ -88,6 +88,9 @@ TEST_F(OptionsTest, TheControlsScreenGoesBackToTheOptionsOnItsRow) {
       {"Space", {"SPACE", "-"}, MENU_SECTION_OPTIONS},
       // Escape is not waited for: held on, it leaves the options too.
       {"Escape held", {"2* ESCAPE", "-"}, MENU_SECTION_MAIN},
+      {"Return from a turned page",
+       {"RIGHT", "-", "RIGHT", "-", "RETURN", "-"},
+       MENU_SECTION_OPTIONS},
   };
   for (const sCase &c : cases) {
     resetMenuModuleState();
@@ -96,6 +99,29 @@ TEST_F(OptionsTest, TheControlsScreenGoesBackToTheOptionsOnItsRow) {
     EXPECT_TRUE(runOptions(keys)) << c.what;
     EXPECT_EQ(menuModuleState.currentSection, c.section) << c.what;
     EXPECT_EQ(menuModuleState.optionsPos, 3) << c.what;
+    EXPECT_EQ(menuModuleState.controlsPage, 0) << c.what;
+  }
+}
+
+TEST_F(OptionsTest, LeftAndRightTurnTheControlsPagesWithinTheirBounds) {
+  const std::vector<std::string> toControls = {"DOWN", "-", "DOWN", "-", "DOWN", "RETURN", "-"};
+  struct sCase {
+    const char *what;
+    std::vector<std::string> keys;
+    int32_t page;
+  } cases[] = {
+      {"one page on", {"RIGHT", "-"}, 1},
+      {"held, one page a press", {"20* RIGHT"}, 1},
+      {"to the last and past it", {"RIGHT", "-", "RIGHT", "-", "RIGHT", "-"}, 2},
+      {"back to the first and past it", {"RIGHT", "-", "LEFT", "-", "LEFT", "-"}, 0},
+  };
+  for (const sCase &c : cases) {
+    resetMenuModuleState();
+    std::vector<std::string> keys = toControls;
+    keys.insert(keys.end(), c.keys.begin(), c.keys.end());
+    EXPECT_TRUE(runOptions(keys)) << c.what;
+    EXPECT_EQ(menuModuleState.currentSection, MENU_SECTION_CONTROLS) << c.what;
+    EXPECT_EQ(menuModuleState.controlsPage, c.page) << c.what;
   }
 }
 

@@ -8,7 +8,7 @@
 namespace {
 
 // Both arrows count as released at start, so the first press moves.
-const sMenuModuleState kStartState = {MENU_SECTION_MAIN, 0, 0, 0, true, true, true, true, 0};
+const sMenuModuleState kStartState = {MENU_SECTION_MAIN, 0, 0, 0, true, true, true, true, 0, 0};
 
 } // namespace
 

@@ -26,6 +26,7 @@ struct sMenuModuleState {
   bool menuKeyUp, menuKeyDown; // each arrow has been up since it last moved the lit entry
   bool optionsKeyUp, optionsKeyDown; // the same for the options rows
   int32_t controlsTimer;             // frames into the controls prompt's blinking cycle
+  int32_t controlsPage;              // the controls screen's page shown, from 0
 };
 extern sMenuModuleState menuModuleState;
 // Back to the state of a program just started.

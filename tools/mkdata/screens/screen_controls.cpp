@@ -1,7 +1,10 @@
 // The controls screen, laid on the main menu's board: control.bmp at
-// (0, 125) shows the game's keys and the pad's buttons, from the key table, and controlback.bmp,
-// drawn from its second column at (0, 378), makes the prompt to go back blink. Both are cut from
-// the same screen, with and without the prompt, so only the words blink.
+// (0, 125) shows the keys of play and the pad's buttons, from the key table,
+// and controlback.bmp, drawn from its second column at (0, 378), makes the
+// prompt to go back blink. Both are cut from the same screen, with and without
+// the prompt, so only the words blink. control2.bmp and control3.bmp are the
+// pages Left and Right turn to: the level selection's keys and watching, and
+// the level editor's.
 #include "screens/screen_parts.h"
 
 #include "screens/screen_cut.h"
@@ -16,6 +19,7 @@
 static const int32_t kPictureY = 125, kPictureW = 420, kPictureH = 300;
 static const int32_t kPromptY = 378, kPromptW = 421, kPromptH = 40;
 static const double kKeyH = 23, kRowTop = 157, kRowPitch = 27, kPadX = 136, kTextX = 202;
+static const double kKeysX = 18, kBoardRight = 398;
 // More rows than the board holds at that pitch are drawn closer, with lower caps.
 static const double kLowestKeyH = 18;
 static double s_keyH = kKeyH, s_rowPitch = kRowPitch;
@@ -54,8 +58,7 @@ static bool arrowOf(const std::string &name, EArrow *direction) {
   return false;
 }
 
-static void keys(cairo_t *cr, const CFonts &fonts, const sKeyRow &row, double y) {
-  double x = 18;
+static double keys(cairo_t *cr, const CFonts &fonts, const sKeyRow &row, double x, double y) {
   for (const std::string &k : row.keys) {
     EArrow direction;
     if (k == "+" || k == "or")
@@ -65,6 +68,7 @@ static void keys(cairo_t *cr, const CFonts &fonts, const sKeyRow &row, double y)
     else
       x = key(cr, fonts, x, y, k.c_str());
   }
+  return x;
 }
 
 // A pad's face button: a round cap in its usual colour with its letter.
@@ -108,8 +112,7 @@ static double pill(cairo_t *cr, const CFonts &fonts, double x, double y, const c
   return x + w + 4;
 }
 
-static void padButtons(cairo_t *cr, const CFonts &fonts, const sKeyRow &row, double y) {
-  double x = kPadX;
+static double padButtons(cairo_t *cr, const CFonts &fonts, const sKeyRow &row, double x, double y) {
   for (const std::string &b : row.pad) {
     if (b == "+" || b == "or")
       x = word(cr, fonts, x, y, b.c_str());
@@ -128,35 +131,68 @@ static void padButtons(cairo_t *cr, const CFonts &fonts, const sKeyRow &row, dou
     else
       x = pill(cr, fonts, x, y, b.c_str());
   }
+  return x;
 }
 
-static bool controls(cairo_t *cr, const CFonts &fonts) {
-  std::vector<sKeyRow> table;
-  if (!readKeyTable(MKDATA_KEYTABLE, &table)) return false;
-  drawText(cr, fonts, headingLook(22), "CONTROLS", 199, 150, kAlignCentre);
-  int rows = 0;
-  for (const sKeyRow &row : table) rows += row.where == "play";
-  if (rows > 1 && kRowTop + (rows - 1) * kRowPitch + kKeyH > kPromptY) {
-    s_rowPitch = floor((kPromptY - kRowTop + 2) / rows);
+// How far a row's keys, or its pad buttons, reach from x: drawn into a group
+// that is thrown away.
+static double reach(cairo_t *cr, const CFonts &fonts, const sKeyRow &row, bool pad, double x) {
+  cairo_push_group(cr);
+  const double end = pad ? padButtons(cr, fonts, row, x, 0) : keys(cr, fonts, row, x, 0);
+  cairo_pattern_destroy(cairo_pop_group(cr));
+  return end;
+}
+
+// One page: its heading, its number among the pages with the arrows that turn
+// them, and the rows of the key table kept for it. The first page keeps the
+// columns it always had; the others are laid out after their widest keys.
+static bool page(cairo_t *cr, const CFonts &fonts, const std::vector<sKeyRow> &table,
+                 const char *where, const char *heading, int number, int pages) {
+  drawText(cr, fonts, headingLook(22), heading, 199, 150, kAlignCentre);
+  char counter[16];
+  snprintf(counter, sizeof counter, "%d/%d", number, pages);
+  sTextLook look = labelLook(12);
+  drawText(cr, fonts, look, counter, kBoardRight - 24, 146, kAlignCentre);
+  if (number > 1) drawArrowKey(cr, kBoardRight - 58, 131, 16, kArrowLeft);
+  if (number < pages) drawArrowKey(cr, kBoardRight - 8, 131, 16, kArrowRight);
+  std::vector<const sKeyRow *> rows;
+  for (const sKeyRow &row : table)
+    if (row.where == where) rows.push_back(&row);
+  s_keyH = kKeyH;
+  s_rowPitch = kRowPitch;
+  const int n = static_cast<int>(rows.size());
+  if (n > 1 && kRowTop + (n - 1) * kRowPitch + kKeyH > kPromptY) {
+    s_rowPitch = floor((kPromptY - kRowTop + 2) / n);
     s_keyH = s_rowPitch - 2;
   }
   if (s_keyH < kLowestKeyH) {
-    fprintf(stderr, "mkdata: the controls screen has no room for %d rows of play keys\n", rows);
+    fprintf(stderr, "mkdata: the controls screen's %s page has no room for %d rows\n", where, n);
     return false;
   }
-  int i = 0;
-  for (const sKeyRow &row : table) {
-    if (row.where != "play") continue;
-    double y = kRowTop + i * s_rowPitch;
+  double padX = kPadX, textX = kTextX;
+  if (number > 1) {
+    padX = kKeysX;
+    for (const sKeyRow *row : rows) padX = fmax(padX, reach(cr, fonts, *row, false, kKeysX) + 6);
+    textX = padX;
+    for (const sKeyRow *row : rows)
+      if (!row->pad.empty()) textX = fmax(textX, reach(cr, fonts, *row, true, padX) + 6);
+  }
+  for (int i = 0; i < n; i++) {
+    const double y = kRowTop + i * s_rowPitch;
     if (i % 2 == 0) {
       roundedRect(cr, 13, y - 2, 385, s_keyH + 4, 8);
       setColor(cr, rgb(120, 150, 255), 0.08);
       cairo_fill(cr);
     }
-    keys(cr, fonts, row, y);
-    padButtons(cr, fonts, row, y);
-    drawText(cr, fonts, labelLook(13), row.shortText.c_str(), kTextX, y + s_keyH - 6.5, kAlignLeft);
-    i++;
+    keys(cr, fonts, *rows[i], kKeysX, y);
+    padButtons(cr, fonts, *rows[i], padX, y);
+    drawText(cr, fonts, labelLook(13), rows[i]->shortText.c_str(), textX, y + s_keyH - 6.5,
+             kAlignLeft);
+    if (textX + textWidth(cr, fonts, labelLook(13), rows[i]->shortText.c_str()) > kBoardRight) {
+      fprintf(stderr, "mkdata: the controls screen's row \"%s\" is wider than the board\n",
+              rows[i]->shortText.c_str());
+      return false;
+    }
   }
   return true;
 }
@@ -166,19 +202,34 @@ static void prompt(cairo_t *cr, const CFonts &fonts) {
 }
 
 bool makeControlsPictures(COutput &out, const CFonts &fonts, cairo_surface_t *backdrop) {
-  cairo_surface_t *screen = copyCanvas(backdrop);
-  cairo_t *cr = cairo_create(screen);
-  bool written = controls(cr, fonts);
-  cairo_destroy(cr);
-  written = written && out.writePicture("data/controls/control.bmp",
-                                        cutOpaque(screen, 0, kPictureY, kPictureW, kPictureH));
-  cr = cairo_create(screen);
-  prompt(cr, fonts);
-  cairo_destroy(cr);
-  // The game skips the picture's first column, so it starts one pixel left
-  // of the screen.
-  written = written && out.writePicture("data/controls/controlback.bmp",
-                                        cutOpaque(screen, -1, kPromptY, kPromptW, kPromptH));
-  cairo_surface_destroy(screen);
+  std::vector<sKeyRow> table;
+  if (!readKeyTable(MKDATA_KEYTABLE, &table)) return false;
+  static const struct {
+    const char *where, *heading, *file;
+  } kPages[] = {
+      {"play", "CONTROLS", "data/controls/control.bmp"},
+      {"watch", "LEVEL SELECTION", "data/controls/control2.bmp"},
+      {"editor", "LEVEL EDITOR", "data/controls/control3.bmp"},
+  };
+  const int pages = static_cast<int>(sizeof kPages / sizeof kPages[0]);
+  bool written = true;
+  for (int i = 0; i < pages && written; i++) {
+    cairo_surface_t *screen = copyCanvas(backdrop);
+    cairo_t *cr = cairo_create(screen);
+    written = page(cr, fonts, table, kPages[i].where, kPages[i].heading, i + 1, pages);
+    cairo_destroy(cr);
+    written = written && out.writePicture(kPages[i].file,
+                                          cutOpaque(screen, 0, kPictureY, kPictureW, kPictureH));
+    if (written && i == 0) {
+      cr = cairo_create(screen);
+      prompt(cr, fonts);
+      cairo_destroy(cr);
+      // The game skips the picture's first column, so it starts one pixel
+      // left of the screen.
+      written = out.writePicture("data/controls/controlback.bmp",
+                                 cutOpaque(screen, -1, kPromptY, kPromptW, kPromptH));
+    }
+    cairo_surface_destroy(screen);
+  }
   return written;
 }

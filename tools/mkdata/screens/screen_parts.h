@@ -14,7 +14,8 @@ bool makeMenuPictures(COutput &out, const CFonts &fonts, cairo_surface_t *backdr
 bool makeMenuAnimation(COutput &out, const CFonts &fonts);
 // data/intro: the options picture, its five lit rows, two knobs and six marks.
 bool makeOptionsPictures(COutput &out, const CFonts &fonts, cairo_surface_t *backdrop);
-// data/controls/control.bmp and controlback.bmp.
+// data/controls/control.bmp and controlback.bmp, and the pages control2.bmp
+// and control3.bmp.
 bool makeControlsPictures(COutput &out, const CFonts &fonts, cairo_surface_t *backdrop);
 // data/intro/levelselect.bmp and levelselectfocus.bmp.
 bool makeLevelSelectPictures(COutput &out, const CFonts &fonts);
