@@ -28,19 +28,6 @@ sSolution levelSolution(int32_t level) {
   return sSolution();
 }
 
-// What the game prints, headless, for one replay and an empty save folder.
-std::string replayAlone(const std::string &replay, const std::string &saveDir) {
-  const std::string command = std::string(PEBBRIN_BUILD_DIR) + "/pebbrin --headless --save-dir " +
-                              saveDir + " --replay " + replay + " 2>&1";
-  std::string output;
-  if (FILE *p = popen(command.c_str(), "r")) {
-    char buffer[512];
-    while (fgets(buffer, sizeof(buffer), p)) output += buffer;
-    pclose(p);
-  }
-  return output;
-}
-
 TEST(RecordingTest, AGameThroughItsLevelsPlaysBackAloneToTheSameEnd) {
   if (!startWithGameData()) GTEST_SKIP() << "the level data is not generated";
   const sSolution first = levelSolution(1), second = levelSolution(2);
@@ -79,7 +66,8 @@ TEST(RecordingTest, AGameThroughItsLevelsPlaysBackAloneToTheSameEnd) {
   const std::string recording = saves.read(kLastRecording);
   EXPECT_NE(recording.find("#! level 1\n"), std::string::npos) << recording.substr(0, 400);
   EXPECT_NE(recording.find("#! levels 3\n"), std::string::npos) << recording.substr(0, 400);
-  EXPECT_EQ(replayAlone(saves.file(kLastRecording), empty.path), outcomeLine(run.outcome) + "\n");
+  EXPECT_EQ(runHeadless("--save-dir " + empty.path + " --replay " + saves.file(kLastRecording)),
+            outcomeLine(run.outcome) + "\n");
   EXPECT_TRUE(saves.read(bestRecordingName(2, 'L')).empty()) << "a replay sets no best run";
 
   // Played again here from its start lines, after another game: the whole

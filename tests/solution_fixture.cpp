@@ -113,3 +113,15 @@ std::string gameState(const sGameRun &run) {
            static_cast<int>(bestiole->getY() / 48), living, hash);
   return text;
 }
+
+std::string runHeadless(const std::string &arguments) {
+  const std::string command =
+      std::string(PEBBRIN_BUILD_DIR) + "/pebbrin --headless " + arguments + " 2>&1";
+  std::string output;
+  if (FILE *p = popen(command.c_str(), "r")) {
+    char buffer[512];
+    while (fgets(buffer, sizeof(buffer), p)) output += buffer;
+    pclose(p);
+  }
+  return output;
+}

@@ -28,6 +28,10 @@ sSolution solutionOf(const std::string &name);
 void beginSolutionGame(const sSolution &s, sGameRun *run);
 // Plays steps [from, to) of the solution; false once the game has ended.
 bool playSteps(const sSolution &s, sGameRun *run, size_t from, size_t to);
+// What the built game prints, headless, standard error too, for ARGUMENTS
+// after --headless: a game played in its own process, as a player's is.
+std::string runHeadless(const std::string &arguments);
+
 // Frames, score, lives, bombs, time, the hero's cell, the living monsters
 // and a hash of every cell's content and motion.
 std::string gameState(const sGameRun &run);

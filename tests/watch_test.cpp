@@ -35,18 +35,6 @@ void straightStates(const sSolution &s, size_t frames, std::string *at, std::str
   endGame(&run);
 }
 
-std::string runAlone(const std::string &arguments) {
-  const std::string command =
-      std::string(PEBBRIN_BUILD_DIR) + "/pebbrin --headless " + arguments + " 2>&1";
-  std::string output;
-  if (FILE *p = popen(command.c_str(), "r")) {
-    char buffer[512];
-    while (fgets(buffer, sizeof(buffer), p)) output += buffer;
-    pclose(p);
-  }
-  return output;
-}
-
 class WatchTest : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -103,7 +91,7 @@ TEST_F(WatchTest, TakingOverGoesOnFromThatVeryFrameAsThePlayersGame) {
     endWatch(&watch, &run);
 
     // The recording holds the solution's frames, then the player's.
-    EXPECT_EQ(runAlone("--save-dir " + empty.path + " --replay " + saves.file(kLastRecording)),
+    EXPECT_EQ(runHeadless("--save-dir " + empty.path + " --replay " + saves.file(kLastRecording)),
               endLine)
         << name;
   }
@@ -137,7 +125,7 @@ TEST_F(WatchTest, AWatchNobodyTakesOverKeepsNothing) {
 
   // Watched from the level selection, fast-forwarded, and left: nothing kept.
   const std::string selection = "80* -\nRETURN\n40* -\nW\n20* -\n150* TAB\nESCAPE\n30* -\n";
-  runAlone("--save-dir " + empty.path + " --replay " + keys.write("watch.replay", selection));
+  runHeadless("--save-dir " + empty.path + " --replay " + keys.write("watch.replay", selection));
   EXPECT_TRUE(empty.read(kLastRecording).empty()) << "fast-forward is no take-over";
   EXPECT_FALSE(empty.read("preferences.raw").empty()) << "the game ran to its end";
 
