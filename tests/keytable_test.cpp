@@ -73,7 +73,7 @@ TEST(KeyTableTest, EveryPadButtonShownGivesAKeyOfItsRow) {
   ASSERT_TRUE(readKeyTable(kTable.c_str(), &rows));
   for (const sKeyRow &row : rows) {
     SCOPED_TRACE(row.longText);
-    EXPECT_TRUE(row.where == "play" || row.where == "menus") << row.where;
+    EXPECT_TRUE(row.where == "play" || row.where == "menus" || row.where == "select") << row.where;
     KKeySet rowKeys;
     for (const std::string &word : row.keys) {
       if (word == "+" || word == "or") continue;

@@ -1,7 +1,9 @@
 // The controls screen, laid on the main menu's board: control.bmp at
-// (0, 125) shows the game's keys and the pad's buttons, from the key table, and controlback.bmp,
-// drawn from its second column at (0, 378), makes the prompt to go back blink. Both are cut from
-// the same screen, with and without the prompt, so only the words blink.
+// (0, 125) shows the game's keys and the pad's buttons, from the key table's
+// play rows, control2.bmp in its place the second page, the keys of the level
+// selection and the player's own levels; controlback.bmp, drawn from its
+// second column at (0, 378), makes the prompt to go back blink. They are cut
+// from the same screen, with and without the prompt, so only the words blink.
 #include "screens/screen_parts.h"
 
 #include "screens/screen_cut.h"
@@ -130,23 +132,38 @@ static void padButtons(cairo_t *cr, const CFonts &fonts, const sKeyRow &row, dou
   }
 }
 
-static bool controls(cairo_t *cr, const CFonts &fonts) {
+// Left and right turn the pages: the page's number beside its arrows.
+static void pageHint(cairo_t *cr, const CFonts &fonts, int page) {
+  const double y = 136, size = 17;
+  drawArrowKey(cr, 322, y, size, kArrowLeft);
+  drawArrowKey(cr, 342, y, size, kArrowRight);
+  sTextLook look = labelLook(12);
+  look.top = look.bottom = rgb(190, 200, 240);
+  drawText(cr, fonts, look, page == 1 ? "1/2" : "2/2", 366, y + 13, kAlignLeft);
+}
+
+static bool controls(cairo_t *cr, const CFonts &fonts, const char *where, const char *heading,
+                     int page) {
   std::vector<sKeyRow> table;
   if (!readKeyTable(MKDATA_KEYTABLE, &table)) return false;
-  drawText(cr, fonts, headingLook(22), "CONTROLS", 199, 150, kAlignCentre);
+  drawText(cr, fonts, headingLook(22), heading, 199, 150, kAlignCentre);
+  pageHint(cr, fonts, page);
   int rows = 0;
-  for (const sKeyRow &row : table) rows += row.where == "play";
+  for (const sKeyRow &row : table) rows += row.where == where;
+  s_rowPitch = kRowPitch;
+  s_keyH = kKeyH;
   if (rows > 1 && kRowTop + (rows - 1) * kRowPitch + kKeyH > kPromptY) {
     s_rowPitch = floor((kPromptY - kRowTop + 2) / rows);
     s_keyH = s_rowPitch - 2;
   }
   if (s_keyH < kLowestKeyH) {
-    fprintf(stderr, "mkdata: the controls screen has no room for %d rows of play keys\n", rows);
+    fprintf(stderr, "mkdata: the controls screen has no room for %d rows of %s keys\n", rows,
+            where);
     return false;
   }
   int i = 0;
   for (const sKeyRow &row : table) {
-    if (row.where != "play") continue;
+    if (row.where != where) continue;
     double y = kRowTop + i * s_rowPitch;
     if (i % 2 == 0) {
       roundedRect(cr, 13, y - 2, 385, s_keyH + 4, 8);
@@ -166,9 +183,16 @@ static void prompt(cairo_t *cr, const CFonts &fonts) {
 }
 
 bool makeControlsPictures(COutput &out, const CFonts &fonts, cairo_surface_t *backdrop) {
+  cairo_surface_t *second = copyCanvas(backdrop);
+  cairo_t *cr = cairo_create(second);
+  bool written = controls(cr, fonts, "select", "LEVEL SELECTION", 2);
+  cairo_destroy(cr);
+  written = written && out.writePicture("data/controls/control2.bmp",
+                                        cutOpaque(second, 0, kPictureY, kPictureW, kPictureH));
+  cairo_surface_destroy(second);
   cairo_surface_t *screen = copyCanvas(backdrop);
-  cairo_t *cr = cairo_create(screen);
-  bool written = controls(cr, fonts);
+  cr = cairo_create(screen);
+  written = written && controls(cr, fonts, "play", "CONTROLS", 1);
   cairo_destroy(cr);
   written = written && out.writePicture("data/controls/control.bmp",
                                         cutOpaque(screen, 0, kPictureY, kPictureW, kPictureH));
