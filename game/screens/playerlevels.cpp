@@ -6,6 +6,7 @@
 #include "KMiscTools.h"
 #include "KSound.h"
 #include "KWindow.h"
+#include "draftfiles.h"
 #include "editorscreen.h"
 #include "editortext.h"
 #include "pictures.h"
@@ -158,7 +159,8 @@ struct sScreen {
       said = "it cannot be read, so the editor cannot open it";
       return;
     }
-    const std::string name = level ? level->name : "";
+    // A new level is chosen on the way back, once saved: the editor names it so.
+    const std::string name = level ? level->name : newPlayerLevelName();
     unload();
     runLevelEditor(level ? level->path : "");
     KInput::hidePointer();
