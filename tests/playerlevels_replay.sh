@@ -28,15 +28,17 @@ cmp -s "$data/levels/L001.txt" edit/levels/L001.txt ||
 cmp -s before.png editor.png && fail "E did not leave the selection"
 cmp -s before.png after.png || fail "leaving the editor did not come back to the selection as it was"
 
-# C with three files: broken.txt comes first and cannot be played, two
-# steps right choose second.txt, played to its exit (the panel sent away
-# first), then Escape back to the selection.
+# C with three files: broken.txt comes first and cannot be played; first.txt
+# is opened in the editor and left with Escape, held a while, and the list
+# stays; second.txt is played to its exit (the panel sent away first), then
+# Escape goes back to the selection.
 mkdir -p play/levels none
 printf 'world: ice\ntime: 99\ngrid:\n#?#\n' > play/levels/broken.txt
 cp "$data/levels/L001.txt" play/levels/first.txt
 printf 'world: ice\ntime: 120\ngrid:\n######\n#P*.X#\n######\n' > play/levels/second.txt
 cp -r play/levels none/
-keys="${menu}C\n20* -\nRETURN\n20* -\nRIGHT\n10* -\nRIGHT\n10* -\nRETURN\n100* -\nUP\n100* -\n"
+keys="${menu}C\n20* -\nRETURN\n20* -\nRIGHT\n10* -\nE\n20* -\n5* ESCAPE\n20* -\nRIGHT\n10* -\n"
+keys+="RETURN\n100* -\nUP\n100* -\n"
 keys+="72* RIGHT\n200* -\nESCAPE\n20* -\n"
 printf "$keys" > play.replay
 "$game" --headless --save-dir play --replay play.replay >out.txt 2>err.txt ||

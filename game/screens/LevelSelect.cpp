@@ -169,6 +169,7 @@ void leaveFor(void (*screen)()) {
 
 void editShownLevel() {
   runLevelEditor(installedSource(gCurrentLevel, s_shownType));
+  KInput::waitForKeyRelease(K_VK_ESCAPE);
   KInput::hidePointer();
 }
 

@@ -37,7 +37,7 @@ struct sScreen {
   std::vector<sPlayerLevel> levels;
   size_t chosen = 0, first = 0;
   int miniature = -1; // the level whose miniature is loaded
-  std::string said;   // the outcome of the last play or edit, until a key
+  std::string said;   // the outcome of the last play, until another level is chosen
   KGraphic *picture = nullptr, *lit = nullptr;
   CEditorText *text = nullptr;
   int32_t held = 0; // frames the arrow has been held
@@ -163,6 +163,8 @@ struct sScreen {
     const std::string name = level ? level->name : newPlayerLevelName();
     unload();
     runLevelEditor(level ? level->path : "");
+    // The Escape that left the editor does not leave this screen too.
+    KInput::waitForKeyRelease(K_VK_ESCAPE);
     KInput::hidePointer();
     load();
     playTune("data\\musiques\\decompte.wav");

@@ -41,7 +41,10 @@ std::vector<sPlayerLevel> listPlayerLevels() {
   for (sPlayerLevel &level : levels) {
     sSourceError fault;
     level.readable = readLevelSourceFile(level.path, &level.source, &fault);
-    if (!level.readable) level.why = fault.message;
+    // The line is enough: the file is the one shown.
+    if (!level.readable)
+      level.why =
+          (fault.line > 0 ? "line " + std::to_string(fault.line) + ": " : "") + fault.message;
   }
   return levels;
 }
