@@ -55,6 +55,8 @@ const sPicture kPictures[] = {
     {"intro/levelselect.bmp", 640, 480, kOpaque},
     {"intro/levelselectfocus.bmp", 640, 480, kOpaque},
     {"intro/levelselectnum.bmp", 320, 32, kKeyed},
+    {"intro/playerlevels.bmp", 640, 480, kOpaque},
+    {"intro/playerlevelsfocus.bmp", 640, 480, kOpaque},
     {"intro/congratulation.bmp", 640, 380, kKeyed},
     {"intro/welcome.bmp", 160, 120, kOpaque},
     {"intro/icon.bmp", 48, 48, kKeyed},

@@ -73,7 +73,7 @@ TEST(KeyTableTest, EveryPadButtonShownGivesAKeyOfItsRow) {
   ASSERT_TRUE(readKeyTable(kTable.c_str(), &rows));
   for (const sKeyRow &row : rows) {
     SCOPED_TRACE(row.longText);
-    EXPECT_TRUE(row.where == "play" || row.where == "watch" || row.where == "editor" ||
+    EXPECT_TRUE(row.where == "play" || row.where == "select" || row.where == "editor" ||
                 row.where == "menus")
         << row.where;
     KKeySet rowKeys;

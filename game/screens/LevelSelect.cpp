@@ -3,7 +3,8 @@
 // button, Return or Space presses the lit one. The miniature of the shown
 // level is drawn beside it. 1, 2 and 3 show the level, its secret level or
 // its puzzle level, and W watches the shown one's solution; the records of
-// the shown level lie over its miniature.
+// the shown level lie over its miniature. E opens the level editor on the
+// shown level, C or Backspace the player's own levels.
 #include "LevelSelect.h"
 #include "glyphtables.h"
 
@@ -14,14 +15,18 @@
 #include "KSound.h"
 #include "KText.h"
 #include "KWindow.h"
+#include "editorscreen.h"
 #include "game.h"
 #include "levelrecords_panel.h"
+#include "main.h"
+#include "playerlevels.h"
 #include "preferences.h"
 #include "progress.h"
 #include "sounds.h"
 #include "watch.h"
 
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -134,6 +139,40 @@ void boundLevel() {
   if (gCurrentLevel >= kLastLevel) gCurrentLevel = kLastLevel;
 }
 
+// The installed source of a level of the set, beside its map: data\maps\L012.mapd
+// comes from data\levels\L012.txt. Empty when the level has no map.
+std::string installedSource(int32_t levelIndex, char type) {
+  char key[32];
+  snprintf(key, sizeof(key), "L%d", static_cast<int>(levelIndex));
+  const int32_t mapNumber = iniIndexTable.getValue("INDEX", key);
+  snprintf(key, sizeof(key), "%c%d", type, static_cast<int>(mapNumber));
+  char map[260] = "";
+  if (!iniReader.getString("LEVELS", key, map, sizeof(map))) return "";
+  std::string name(map);
+  const size_t slash = name.find_last_of("\\/");
+  if (slash != std::string::npos) name.erase(0, slash + 1);
+  const size_t dot = name.rfind('.');
+  if (dot != std::string::npos) name.erase(dot);
+  return KMiscTools::makeFilePath(("data\\levels\\" + name + ".txt").c_str());
+}
+
+// Another screen takes the window: the selection's pictures give way, and
+// come back with its tune once it is left.
+void leaveFor(void (*screen)()) {
+  freeGraphics();
+  if (levelPtr) levelPtr->freeMiniLevel();
+  screen();
+  loadGraphics();
+  playTune("data\\musiques\\decompte.wav");
+  s_currentlyDisplayed = -1;
+}
+
+void editShownLevel() {
+  runLevelEditor(installedSource(gCurrentLevel, s_shownType));
+  KInput::waitForKeyRelease(K_VK_ESCAPE);
+  KInput::hidePointer();
+}
+
 void drawLevelNumber() {
   char buffer[100];
   snprintf(buffer, sizeof(buffer), "%d", static_cast<int>(gCurrentLevel));
@@ -199,6 +238,17 @@ void ShowLevelSelection() {
       loadGraphics();
       playTune("data\\musiques\\decompte.wav");
       s_currentlyDisplayed = -1;
+      continue;
+    }
+    if (KInput::isPressed(K_VK_E)) {
+      KInput::waitForKeyRelease(K_VK_E);
+      leaveFor(editShownLevel);
+      continue;
+    }
+    if (KInput::isPressed(K_VK_C) || KInput::isPressed(K_VK_BACK)) {
+      KInput::waitForKeyRelease(K_VK_C);
+      KInput::waitForKeyRelease(K_VK_BACK);
+      leaveFor(ShowPlayerLevels);
       continue;
     }
     if (enter) {

@@ -7,7 +7,7 @@
 #include <vector>
 
 struct sKeyRow {
-  std::string where;               // "play", "watch", "editor" (a page each) or "menus"
+  std::string where;               // "play", "select", "editor" (a page each) or "menus"
   std::vector<std::string> keys;   // arrow names, key caps, "+" and "or"
   std::vector<std::string> pad;    // pad buttons, "+" and "or"; empty for none
   std::string shortText, longText; // the controls screen's words, the help page's

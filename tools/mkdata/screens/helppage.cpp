@@ -237,12 +237,12 @@ static std::string keysHtml(const std::vector<std::string> &names, bool pad) {
   return html.empty() ? "&ndash;" : html;
 }
 
-// The key lists of the page, one table for play, the menus, watching and the
-// level editor each, from the game's key table.
+// The key lists of the page, one table for play, the menus, the level selection
+// with watching and the player's levels, and the level editor, from the game's key table.
 static bool keyTables(std::map<std::string, std::string> *tags) {
   std::vector<sKeyRow> table;
   if (!readKeyTable(MKDATA_KEYTABLE, &table)) return false;
-  for (const char *where : {"play", "menus", "watch", "editor"}) {
+  for (const char *where : {"play", "menus", "select", "editor"}) {
     std::string html = "<table>\n    <tr><th>Keyboard</th><th>Pad</th><th></th></tr>\n";
     for (const sKeyRow &row : table) {
       if (row.where != where) continue;

@@ -208,7 +208,7 @@ bool makeControlsPictures(COutput &out, const CFonts &fonts, cairo_surface_t *ba
     const char *where, *heading, *file;
   } kPages[] = {
       {"play", "CONTROLS", "data/controls/control.bmp"},
-      {"watch", "LEVEL SELECTION", "data/controls/control2.bmp"},
+      {"select", "LEVEL SELECTION", "data/controls/control2.bmp"},
       {"editor", "LEVEL EDITOR", "data/controls/control3.bmp"},
   };
   const int pages = static_cast<int>(sizeof kPages / sizeof kPages[0]);

@@ -27,9 +27,7 @@ static void title(cairo_t *cr, const CFonts &fonts) {
   sparkle(cr, 608, 74, 7, 0.9);
 }
 
-// The square the miniature is drawn in: a gold frame, a sunken lip and the
-// empty tile's colour inside (38, 113)-(338, 413).
-static void previewFrame(cairo_t *cr) {
+void drawMiniatureSquare(cairo_t *cr) {
   roundedRect(cr, 26, 102, 324, 318, 8);
   setColor(cr, rgb(0, 0, 0), 0.3);
   cairo_fill(cr);
@@ -198,7 +196,7 @@ bool makeLevelSelectPictures(COutput &out, const CFonts &fonts) {
   drawSkyAndGround(cr, kGround);
   title(cr, fonts);
   drawBoard(cr, -20, kGround - 2, kScreenWidth + 40, kScreenHeight, 8);
-  previewFrame(cr);
+  drawMiniatureSquare(cr);
   legend(cr, fonts);
   numberWell(cr, fonts);
   shiftHint(cr, fonts);

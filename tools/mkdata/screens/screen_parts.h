@@ -19,6 +19,9 @@ bool makeOptionsPictures(COutput &out, const CFonts &fonts, cairo_surface_t *bac
 bool makeControlsPictures(COutput &out, const CFonts &fonts, cairo_surface_t *backdrop);
 // data/intro/levelselect.bmp and levelselectfocus.bmp.
 bool makeLevelSelectPictures(COutput &out, const CFonts &fonts);
+// data/intro/playerlevels.bmp and playerlevelsfocus.bmp: the player's own
+// levels, in the look of the level selection.
+bool makePlayerLevelsPictures(COutput &out, const CFonts &fonts);
 // data/intro/levelselectnum.bmp: the level selection's digits.
 bool makeLevelDigits(COutput &out, const CFonts &fonts);
 // data/intro/levelrecords.bmp, levelmarks.bmp and data/interface/watchbanner.bmp:
@@ -26,6 +29,10 @@ bool makeLevelDigits(COutput &out, const CFonts &fonts);
 bool makeWatchPictures(COutput &out, const CFonts &fonts);
 // data/intro/congratulation.bmp: the card shown after the last level.
 bool makeEndingPicture(COutput &out, const CFonts &fonts);
+
+// The square a level's miniature is drawn in: a gold frame, a sunken lip and
+// the empty tile's colour inside (38, 113)-(338, 413).
+void drawMiniatureSquare(cairo_t *cr);
 
 // The animation window on the main menu.
 static const int kAnimX = 425, kAnimY = 115, kAnimWidth = 201, kAnimHeight = 200;

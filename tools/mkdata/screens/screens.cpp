@@ -9,7 +9,7 @@ bool makeScreenPictures(COutput &out, const CFonts &fonts) {
                  makeOptionsPictures(out, fonts, backdrop) &&
                  makeControlsPictures(out, fonts, backdrop);
   cairo_surface_destroy(backdrop);
-  return written && makeLevelSelectPictures(out, fonts) && makeLevelDigits(out, fonts) &&
-         makeWatchPictures(out, fonts) &&
+  return written && makeLevelSelectPictures(out, fonts) && makePlayerLevelsPictures(out, fonts) &&
+         makeLevelDigits(out, fonts) && makeWatchPictures(out, fonts) &&
          makeEndingPicture(out, fonts);
 }
