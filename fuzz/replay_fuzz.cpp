@@ -1,8 +1,9 @@
 // Fuzzes the replay reader: every input is loaded as a replay file and played
 // through, and every line that parses is written back and read again, which
 // must give the same run (a recording always plays back). Start lines
-// ("#! NAME VALUE") are read and written back the same way, and the keys'
-// reader takes them for remarks.
+// ("#! NAME VALUE") and pointer lines ("MOUSE X Y BUTTON ...") are read and
+// written back the same way; the keys' reader takes start lines for remarks
+// and refuses pointer lines.
 #include "KReplay.h"
 #include "fuzz_scratch.h"
 
@@ -46,6 +47,21 @@ void startRoundTrip(const std::string &line) {
   if (!KReplay::parseLine(line.c_str(), &count, &keys, &what) || count != 0) abort();
 }
 
+void mouseRoundTrip(const std::string &line) {
+  sMouseState mouse;
+  std::string what;
+  if (!KReplay::parseMouseLine(line.c_str(), &mouse, &what)) return;
+  if (mouse.x < kMouseMin || mouse.x > kMouseMax || mouse.y < kMouseMin || mouse.y > kMouseMax)
+    abort();
+  sMouseState back;
+  if (!KReplay::parseMouseLine(KReplay::formatMouseLine(mouse).c_str(), &back, &what) ||
+      back != mouse)
+    abort();
+  int32_t count = 0;
+  KKeySet keys;
+  if (KReplay::parseLine(line.c_str(), &count, &keys, &what)) abort();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
@@ -58,6 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     if (line.find('\0') == std::string::npos) {
       roundTrip(line);
       startRoundTrip(line);
+      mouseRoundTrip(line);
     }
     start = end + 1;
   }
@@ -66,7 +83,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   std::string error;
   if (KReplay::load(fuzzScratchPath(), &error)) {
     KKeySet keys;
-    for (int32_t i = 0; i < kMaxSteps && KReplay::next(&keys); i++) {
+    sMouseState mouse;
+    for (int32_t i = 0; i < kMaxSteps && KReplay::next(&keys, &mouse); i++) {
+      if (mouse.x < kMouseMin || mouse.x > kMouseMax || mouse.y < kMouseMin || mouse.y > kMouseMax)
+        abort();
     }
   } else if (error.empty()) {
     abort(); // a refusal always says why

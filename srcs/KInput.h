@@ -1,8 +1,9 @@
-// KInput: whether a key or the left mouse button is held now, the pointer's
+// KInput: whether a key or a mouse button is held now, the pointer's
 // position, and replays. Keys are the kit's logical ids (EKeyboardLayout); the
 // state is kept here, fed by the window's event pump, and changes only at a
 // step: each frame flip and each pass of a wait loop. A replay gives the keys
-// held at every step instead of the keyboard; a recording writes them.
+// held and the pointer at every step instead of the keyboard and the mouse; a
+// recording writes them.
 #pragma once
 
 #include <bitset>
@@ -113,6 +114,19 @@ struct KeyStroke {
 };
 extern const KeyStroke KeyboardLayout[K_VK_COUNT];
 
+// The pointer as one step sees it: its position in the screen's pixels and
+// its two buttons.
+struct sMouseState {
+  int32_t x = 0, y = 0;
+  bool left = false, right = false;
+  bool operator==(const sMouseState &other) const {
+    return x == other.x && y == other.y && left == other.left && right == other.right;
+  }
+  bool operator!=(const sMouseState &other) const { return !(*this == other); }
+};
+// The pointer's coordinates a replay can hold: those of a short.
+const int32_t kMouseMin = -32768, kMouseMax = 32767;
+
 // The id's name in replay files ("LEFT", "F1", "A", "NUM0", "OEM_PLUS"), and back (-1: unknown).
 const char *keyName(int keyCode);
 int keyFromName(const char *name);
@@ -126,14 +140,18 @@ public:
   static void waitForKeyRelease(EKeyboardLayout keyCode);
   // One pass of a wait loop: a short sleep (none headless), then a step.
   static void waitPass();
+  // The pointer of the current step: the mouse's, or the replay's while one
+  // plays. A recording keeps the pointer only from the steps it was asked at.
   static short getMouseX();
   static short getMouseY();
   static bool getLeftButtonState();
   static bool getRightButtonState();
+  // The system's pointer over the window, shown or not.
   static void showPointer();
   static void hidePointer();
 
-  // The event pump reports physical keys here (SDL scancodes) and pointer state.
+  // The event pump reports physical keys here (SDL scancodes) and the pointer
+  // (taken at the next step, its position kept within kMouseMin..kMouseMax).
   static void onKeyEvent(int scancode, bool down);
   static void onMouse(int x, int y, bool leftDown, bool rightDown = false);
   static void onFocusLost();

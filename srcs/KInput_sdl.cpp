@@ -1,5 +1,5 @@
-// Key and mouse state on SDL. The window's event pump reports physical keys;
-// the state the game sees changes only at a step (a frame flip or a pass of a
+// Key and mouse state on SDL. The window's event pump reports physical keys
+// and the pointer; the state the game sees changes only at a step (a frame flip or a pass of a
 // wait loop), from the keyboard or from a replay, so that a recorded game
 // plays back exactly.
 #include "KInput.h"
@@ -11,6 +11,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -18,10 +19,8 @@ namespace {
 bool s_physical[SDL_NUM_SCANCODES];
 KKeySet s_held;
 SDL_Scancode s_scancode[K_VK_COUNT];
-int s_mouseX = 0;
-int s_mouseY = 0;
-bool s_mouseLeft = false;
-bool s_mouseRight = false;
+sMouseState s_pointer; // as the event pump last reported it
+sMouseState s_mouse;   // as the current step has it
 int32_t s_steps = 0;
 bool s_tableReady = false;
 void (*s_stepListener)() = nullptr;
@@ -122,13 +121,16 @@ void KInput::waitPass() {
 }
 
 short KInput::getMouseX() {
-  return (short)s_mouseX;
+  KReplay::mouseRead();
+  return static_cast<short>(s_mouse.x);
 }
 short KInput::getMouseY() {
-  return (short)s_mouseY;
+  KReplay::mouseRead();
+  return static_cast<short>(s_mouse.y);
 }
 bool KInput::getLeftButtonState() {
-  return s_mouseLeft;
+  KReplay::mouseRead();
+  return s_mouse.left;
 }
 
 void KInput::showPointer() {
@@ -144,14 +146,15 @@ void KInput::onKeyEvent(int scancode, bool down) {
 }
 
 bool KInput::getRightButtonState() {
-  return s_mouseRight;
+  KReplay::mouseRead();
+  return s_mouse.right;
 }
 
 void KInput::onMouse(int x, int y, bool leftDown, bool rightDown) {
-  s_mouseX = x;
-  s_mouseY = y;
-  s_mouseLeft = leftDown;
-  s_mouseRight = rightDown;
+  s_pointer.x = std::clamp(x, kMouseMin, kMouseMax);
+  s_pointer.y = std::clamp(y, kMouseMin, kMouseMax);
+  s_pointer.left = leftDown;
+  s_pointer.right = rightDown;
 }
 
 void KInput::onFocusLost() {
@@ -171,11 +174,12 @@ void KInput::step() {
   if (s_stepListener) s_stepListener();
   KWindow::processEvents();
   if (KReplay::isLoaded()) {
-    if (!KReplay::next(&s_held)) KWindow::terminate();
+    if (!KReplay::next(&s_held, &s_mouse)) KWindow::terminate();
   } else {
     s_held = keyboardState();
+    s_mouse = s_pointer;
   }
-  KReplay::record(s_held);
+  KReplay::record(s_held, s_mouse);
   if (s_keysObserver) s_keysObserver(s_held);
   if (s_steps < INT32_MAX) s_steps++;
 }
@@ -200,13 +204,13 @@ bool KInput::startReplay(const char *filename, std::string *error) {
   KReplay::setCancelCheck(quitRequested);
   if (!KReplay::load(filename, error)) return false;
   // The replay's first line is the state before the first step.
-  if (!KReplay::next(&s_held)) s_held.reset();
+  KReplay::next(&s_held, &s_mouse);
   return true;
 }
 
 bool KInput::startRecord(const char *filename, std::string *error) {
   if (!KReplay::openRecord(filename, error)) return false;
-  KReplay::record(s_held);
+  KReplay::record(s_held, s_mouse);
   return true;
 }
 

@@ -1,4 +1,5 @@
-// Replay files: parsing, playback and recording of the keys held at each step.
+// Replay files: parsing, playback and recording of the keys held and the
+// pointer at each step.
 #include "KReplay.h"
 
 #include <cctype>
@@ -15,6 +16,7 @@ std::string s_playName;
 int32_t s_runCount = 0; // steps of the current run, and how many were used
 int32_t s_runUsed = 0;
 KKeySet s_runKeys;
+sMouseState s_playMouse; // the pointer the last pointer line read gave
 bool s_loaded = false;
 bool s_usedUp = false;
 bool (*s_cancelled)() = nullptr;
@@ -24,6 +26,13 @@ std::string s_recordName;
 bool s_recordFailed = false;
 KKeySet s_recordKeys;
 int32_t s_recordCount = 0;
+sMouseState s_recordMouse; // the pointer as the file written so far has it
+// The last step is merged only at the next one, once it is known whether
+// its pointer was read.
+bool s_lastPending = false;
+KKeySet s_lastKeys;
+sMouseState s_lastMouse;
+bool s_lastMouseRead = false;
 
 const int32_t kMaxRunCount = 1000000000;
 // The keys of a line never need more; a remark after '#' is not kept at all.
@@ -50,12 +59,14 @@ ELineRead readLine(FILE *f, std::string *line) {
   return any ? LINE_READ : LINE_END;
 }
 
-// The next run of the playback file with at least one step; false at its end.
+// The next run of the playback file with at least one step, and the
+// pointer for it; false at its end.
 bool readRun() {
   std::string line, what;
   while (s_playFile && readLine(s_playFile, &line) == LINE_READ) {
     int32_t count = 0;
     KKeySet keys;
+    if (KReplay::parseMouseLine(line.c_str(), &s_playMouse, &what)) continue;
     if (KReplay::parseLine(line.c_str(), &count, &keys, &what) && count > 0) {
       s_runCount = count;
       s_runKeys = keys;
@@ -66,16 +77,72 @@ bool readRun() {
   return false;
 }
 
-void flushRun() {
-  if (!s_recordFile || s_recordCount == 0) return;
-  std::string line = KReplay::formatLine(s_recordCount, s_recordKeys) + "\n";
+void writeRecordLine(const std::string &text) {
+  const std::string line = text + "\n";
   if (fputs(line.c_str(), s_recordFile) == EOF || fflush(s_recordFile) != 0) {
     if (!s_recordFailed)
       fprintf(stderr, "pebbrin: cannot write the recording %s: %s\n", s_recordName.c_str(),
               strerror(errno));
     s_recordFailed = true;
   }
+}
+
+void flushRun() {
+  if (!s_recordFile || s_recordCount == 0) return;
+  writeRecordLine(KReplay::formatLine(s_recordCount, s_recordKeys));
   s_recordCount = 0;
+}
+
+// Merges the last step into the run, after a pointer line when the game read
+// a pointer the file does not have yet.
+void settleLastStep() {
+  if (!s_lastPending) return;
+  s_lastPending = false;
+  if (s_lastMouseRead && s_lastMouse != s_recordMouse) {
+    flushRun();
+    writeRecordLine(KReplay::formatMouseLine(s_lastMouse));
+    s_recordMouse = s_lastMouse;
+  }
+  if (s_recordCount > 0 && (s_lastKeys != s_recordKeys || s_recordCount >= kMaxRunCount))
+    flushRun();
+  s_recordKeys = s_lastKeys;
+  s_recordCount++;
+}
+
+// The next word of a line, upper-cased, cut to what word holds (*cut says
+// so); false at the line's end or at a '#', which starts a remark.
+bool nextWord(const char **p, char (&word)[32], bool *cut) {
+  const char *q = *p;
+  while (*q && isspace(static_cast<unsigned char>(*q))) q++;
+  size_t len = 0;
+  *cut = false;
+  while (*q && *q != '#' && !isspace(static_cast<unsigned char>(*q))) {
+    if (len + 1 < sizeof(word))
+      word[len++] = static_cast<char>(toupper(static_cast<unsigned char>(*q)));
+    else
+      *cut = true;
+    q++;
+  }
+  word[len] = 0;
+  *p = q;
+  return len > 0;
+}
+
+// A coordinate of the pointer: a whole number a short holds, in decimal.
+bool parseCoordinate(const char *word, int32_t *value) {
+  const bool negative = *word == '-';
+  const char *q = negative ? word + 1 : word;
+  if (!*q) return false;
+  int64_t v = 0;
+  for (; *q; q++) {
+    if (!isdigit(static_cast<unsigned char>(*q))) return false;
+    v = v * 10 + (*q - '0');
+    if (v > -static_cast<int64_t>(kMouseMin)) return false;
+  }
+  v = negative ? -v : v;
+  if (v < kMouseMin || v > kMouseMax) return false;
+  *value = static_cast<int32_t>(v);
+  return true;
 }
 
 } // namespace
@@ -121,6 +188,11 @@ bool KReplay::parseLine(const char *line, int32_t *count, KKeySet *keys, std::st
     if (strcmp(token, "-") == 0) {
       none = true;
       continue;
+    }
+    if (strcmp(token, "MOUSE") == 0) {
+      *what = "MOUSE is no key: a pointer line (\"MOUSE X Y BUTTON ...\") stands alone, and "
+              "only a replay the game plays reads it";
+      return false;
     }
     int key = keyFromName(token);
     if (key < 0) {
@@ -193,6 +265,60 @@ std::string KReplay::formatLine(int32_t count, const KKeySet &keys) {
     first = false;
   }
   if (first) line += line.empty() ? "-" : " -";
+  return line;
+}
+
+bool KReplay::parseMouseLine(const char *line, sMouseState *mouse, std::string *what) {
+  what->clear();
+  const char *p = line;
+  char word[32];
+  bool cut = false;
+  if (!nextWord(&p, word, &cut) || cut || strcmp(word, "MOUSE") != 0) return false;
+  sMouseState read;
+  int32_t *at[2] = {&read.x, &read.y};
+  for (int i = 0; i < 2; i++) {
+    if (!nextWord(&p, word, &cut)) {
+      *what = "a pointer line is \"MOUSE X Y BUTTON ...\" (LEFT, RIGHT, or '-' for none)";
+      return false;
+    }
+    if (cut || !parseCoordinate(word, at[i])) {
+      *what = std::string("the pointer's ") + (i == 0 ? "x" : "y") +
+              " must be a whole number from -32768 to 32767";
+      return false;
+    }
+  }
+  bool none = false;
+  int buttons = 0;
+  for (; nextWord(&p, word, &cut); buttons++) {
+    if (!cut && strcmp(word, "-") == 0) {
+      none = true;
+    } else if (!cut && strcmp(word, "LEFT") == 0) {
+      read.left = true;
+    } else if (!cut && strcmp(word, "RIGHT") == 0) {
+      read.right = true;
+    } else {
+      *what = std::string("unknown mouse button '") + word + (cut ? "...'" : "'") +
+              " (LEFT, RIGHT, or '-' for none)";
+      return false;
+    }
+  }
+  if (buttons == 0) {
+    *what = "no buttons: write '-' for a pointer with no button down";
+    return false;
+  }
+  if (none && (read.left || read.right)) {
+    *what = "'-' means no button and cannot stand with buttons";
+    return false;
+  }
+  *mouse = read;
+  return true;
+}
+
+std::string KReplay::formatMouseLine(const sMouseState &mouse) {
+  std::string line = "MOUSE " + std::to_string(mouse.x) + " " + std::to_string(mouse.y);
+  if (mouse.left) line += " LEFT";
+  if (mouse.right) line += " RIGHT";
+  if (!mouse.left && !mouse.right) line += " -";
   return line;
 }
 
@@ -277,7 +403,9 @@ bool KReplay::load(const char *filename, std::string *error) {
     } else if (read == LINE_LONG) {
       *error = where + "line too long";
       ok = false;
-    } else if (int32_t count; KReplay::parseLine(line.c_str(), &count, &s_runKeys, &what)) {
+    } else if (int32_t count;
+               KReplay::parseMouseLine(line.c_str(), &s_playMouse, &what) ||
+               (what.empty() && KReplay::parseLine(line.c_str(), &count, &s_runKeys, &what))) {
       // Checked now and then, so that a close request ends a long load.
       if (s_cancelled && lineNumber % 65536 == 0 && s_cancelled()) {
         *error = std::string(filename) + ": loading stopped";
@@ -292,6 +420,7 @@ bool KReplay::load(const char *filename, std::string *error) {
     *error = std::string(filename) + ": read error";
     ok = false;
   }
+  s_playMouse = sMouseState();
   if (!ok || fseek(f, 0, SEEK_SET) != 0) {
     fclose(f);
     s_runKeys.reset();
@@ -308,13 +437,17 @@ bool KReplay::isLoaded() {
   return s_loaded;
 }
 
-bool KReplay::next(KKeySet *keys) {
+bool KReplay::next(KKeySet *keys, sMouseState *mouse) {
   if (s_runUsed >= s_runCount && !readRun()) {
     keys->reset();
+    // The pointer stays where the replay left it, its buttons let go.
+    s_playMouse.left = s_playMouse.right = false;
+    if (mouse) *mouse = s_playMouse;
     s_usedUp = true;
     return false;
   }
   *keys = s_runKeys;
+  if (mouse) *mouse = s_playMouse;
   s_runUsed++;
   return true;
 }
@@ -325,6 +458,7 @@ void KReplay::unload() {
   s_playName.clear();
   s_runCount = s_runUsed = 0;
   s_runKeys.reset();
+  s_playMouse = sMouseState();
   s_loaded = false;
   s_usedUp = false;
 }
@@ -350,6 +484,8 @@ bool KReplay::openRecord(const char *filename, std::string *error) {
         "# [COUNT*] KEY KEY ...   ('-' for no key)\n",
         s_recordFile);
   s_recordCount = 0;
+  s_recordMouse = sMouseState();
+  s_lastPending = false;
   return true;
 }
 
@@ -357,15 +493,22 @@ bool KReplay::isRecording() {
   return s_recordFile != nullptr;
 }
 
-void KReplay::record(const KKeySet &keys) {
+void KReplay::record(const KKeySet &keys, const sMouseState &mouse) {
   if (!s_recordFile) return;
-  if (s_recordCount > 0 && (keys != s_recordKeys || s_recordCount >= kMaxRunCount)) flushRun();
-  s_recordKeys = keys;
-  s_recordCount++;
+  settleLastStep();
+  s_lastKeys = keys;
+  s_lastMouse = mouse;
+  s_lastMouseRead = false;
+  s_lastPending = true;
+}
+
+void KReplay::mouseRead() {
+  s_lastMouseRead = s_lastPending;
 }
 
 bool KReplay::closeRecord() {
   if (!s_recordFile) return true;
+  settleLastStep();
   flushRun();
   if (fclose(s_recordFile) != 0 && !s_recordFailed) {
     fprintf(stderr, "pebbrin: cannot write the recording %s: %s\n", s_recordName.c_str(),
