@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The level editor's proof and its safety, driven headless by replays: F6
-# finds a solution that finishes the level when watched, Escape cancels a
-# proof, a level with faults is not proved; a draft the window closes on is
+# finds a solution that finishes the level when watched, or proves a level
+# unsolvable; Escape cancels a proof; a level with faults is not proved; a draft the window closes on is
 # kept and brought back at the next start; a player's level of the same name
 # that the draft did not come from is written over only when the player says so.
 set -u
@@ -27,6 +27,14 @@ frames=$(sed -n 's/^proof: solved in \([0-9]*\) frames$/\1/p' out.txt)
 grep -qx "watched: finished through the exit, $frames frames" out.txt \
   || fail "the solution watched: $(cat out.txt)"
 [ ! -e save/availvl.raw ] || fail "watching changed the progress through the levels"
+
+# A wall shuts the exit away: every state is seen, and the level is proved
+# unsolvable; nothing is offered to watch, so Return does nothing.
+printf 'world: jungle\ntime: 200\ngrid:\n#######\n#P.*#X#\n#######\n' > shut.txt
+printf '4* -\nF6\n200* -\nRETURN\n-\nESCAPE\n5* -\n' > shut.replay
+edit shut.txt --replay shut.replay
+grep -qx 'proof: proved unsolvable: no way reaches the exit' out.txt || fail "the proof: $(cat out.txt)"
+! grep -q '^watched' out.txt || fail "an unsolvable level was watched"
 
 # A large level is still searching at the next step, when Escape cancels;
 # the next Escape leaves.

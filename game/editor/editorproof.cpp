@@ -30,8 +30,8 @@ std::string resultWords(const CSolver &solver) {
   case SOLVE_UNSOLVABLE:
     return "proved unsolvable: no way reaches the exit";
   default:
-    return "no solution within the budget (" + std::to_string(CEditorProof::kMilliseconds / 1000) +
-           " s)";
+    return "no solution within the budget (" + std::to_string(solver.getStatesSeen()) +
+           " states in " + std::to_string(solver.getElapsed() / 1000) + " s)";
   }
 }
 
@@ -122,7 +122,8 @@ void CEditorProof::stop() {
 void CEditorProof::drawProgress() {
   if (!_running) return;
   drawWhole(_box, kBoxX, kBoxY);
-  const float done = std::clamp(_solver->getProgress(), 0.0f, 1.0f);
+  const float states = static_cast<float>(_solver->getStatesSeen()) / kMaxStates;
+  const float done = std::clamp(std::max(_solver->getProgress(), states), 0.0f, 1.0f);
   const int32_t width = static_cast<int32_t>(done * kBarW);
   if (_bar && width > 0)
     _bar->blitRect(0, 0, width, kBarH, kBoxX + kWellX + kBarInset, kBoxY + kTopWellY + kBarInset);

@@ -133,7 +133,10 @@ struct sEditor {
     question = QUESTION_NONE;
     message.clear();
     if (yes && asked == QUESTION_OVERWRITE) save(true);
-    if (yes && asked == QUESTION_WATCH) message = watchSolution(draft, proof.solution());
+    if (yes && asked == QUESTION_WATCH) {
+      message = watchSolution(draft, proof.solution());
+      keys.settle();
+    }
     if (yes && asked == QUESTION_RECOVER) bringBack();
     if ((yes || no) && asked == QUESTION_RECOVER) dropRecoveredDraft();
     return yes || no;
@@ -175,7 +178,10 @@ struct sEditor {
       if (keys.repeating(arrow.key)) cursor.move(draft, arrow.dx, arrow.dy, keys.shift());
     if (keys.pressed(K_VK_TAB)) cursor.chooseNext(keys.shift() ? -1 : 1);
     if (keys.pressed(K_VK_F3)) settings.open();
-    if (keys.pressed(K_VK_F5)) message = tryLevel(draft);
+    if (keys.pressed(K_VK_F5)) {
+      message = tryLevel(draft);
+      keys.settle();
+    }
     if (keys.pressed(K_VK_F6)) prove();
     if (keys.pressed(K_VK_SPACE)) cursor.paint(&draft);
     if (keys.pressed(K_VK_BACK)) cursor.erase(&draft);

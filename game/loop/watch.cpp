@@ -69,11 +69,13 @@ void startWatch(sWatch *watch, sGameRun *run, const sGameSettings &settings, boo
 void playWatch(sWatch *watch, sGameRun *run) {
   loadWatchBanner();
   bool goesOn = true;
+  // The player's keys of this step, which each frame played replaces with
+  // the solution's, and which are his again once the watch ends.
+  KKeySet player;
   while (goesOn) {
     const int32_t frames =
         !watch->takenOver && KInput::isPressed(K_VK_TAB) ? kFastForwardFrames : 1;
-    // The player's keys of this step, which each frame played replaces with the solution's.
-    const KKeySet player = KInput::getHeldKeys();
+    player = KInput::getHeldKeys();
     for (int32_t i = 0; i < frames && goesOn; i++) {
       KInput::setHeldKeys(player);
       goesOn = watchFrame(watch, run);
@@ -85,6 +87,7 @@ void playWatch(sWatch *watch, sGameRun *run) {
     if (KWindow::isQuit()) break;
   }
   freeWatchBanner();
+  if (!watch->takenOver) KInput::setHeldKeys(player);
   endWatch(watch, run);
 }
 
