@@ -19,8 +19,10 @@ edit() { "$game" --headless --edit "$@" --save-dir save >out.txt 2>err.txt \
 # The hero takes the diamond to open the exit, beyond it.
 printf 'world: jungle\ntime: 200\ngrid:\n#######\n#P.*.X#\n#######\n' > small.txt
 
-# F6 solves it; Return watches the solution, which finishes it in as many frames.
-printf '4* -\nF6\n20* -\nRETURN\n-\n600* -\nESCAPE\n5* -\n' > prove.replay
+# F6 solves it (the search takes a few milliseconds a step: the wait is long
+# enough for a slow machine); Return watches the solution, which finishes it
+# in as many frames.
+printf '4* -\nF6\n1000* -\nRETURN\n-\n600* -\nESCAPE\n5* -\n' > prove.replay
 edit small.txt --replay prove.replay
 frames=$(sed -n 's/^proof: solved in \([0-9]*\) frames$/\1/p' out.txt)
 [ -n "$frames" ] || fail "the proof: $(cat out.txt err.txt)"
@@ -31,7 +33,7 @@ grep -qx "watched: finished through the exit, $frames frames" out.txt \
 # A wall shuts the exit away: every state is seen, and the level is proved
 # unsolvable; nothing is offered to watch, so Return does nothing.
 printf 'world: jungle\ntime: 200\ngrid:\n#######\n#P.*#X#\n#######\n' > shut.txt
-printf '4* -\nF6\n200* -\nRETURN\n-\nESCAPE\n5* -\n' > shut.replay
+printf '4* -\nF6\n1000* -\nRETURN\n-\nESCAPE\n5* -\n' > shut.replay
 edit shut.txt --replay shut.replay
 grep -qx 'proof: proved unsolvable: no way reaches the exit' out.txt || fail "the proof: $(cat out.txt)"
 ! grep -q '^watched' out.txt || fail "an unsolvable level was watched"
