@@ -16,8 +16,9 @@ const size_t kMaxNameLength = 64;
 // The draft the window closed on; its first two lines name it and its origin.
 const char *const kRecoveredDraft = "editordraft.txt";
 const char *const kNameLine = "name: ", *const kOriginLine = "from: ";
-// More than any level the editor makes (50 x 50 cells, with its remarks).
-const long kMaxDraftBytes = 1 << 20;
+// A level source at its largest, with the two lines before it and the
+// longest path they may name.
+const size_t kMaxDraftBytes = kMaxSourceBytes + 8192;
 
 std::string inPlayerLevels(const std::string &name) {
   return std::string(kPlayerLevelsFolder) + "/" + name;
@@ -98,9 +99,9 @@ bool keepRecoveredDraft(const sRecoveredDraft &kept) {
 }
 
 bool readRecoveredDraft(sRecoveredDraft *kept) {
-  std::string bytes(static_cast<size_t>(kMaxDraftBytes), '\0');
+  std::string bytes(kMaxDraftBytes + 1, '\0');
   const long size = KSaveFile::read(kRecoveredDraft, &bytes[0], bytes.size());
-  if (size <= 0 || size >= kMaxDraftBytes) return false;
+  if (size <= 0 || static_cast<size_t>(size) > kMaxDraftBytes) return false;
   bytes.resize(static_cast<size_t>(size));
   const size_t nameEnd = bytes.find('\n'), originEnd = bytes.find('\n', nameEnd + 1);
   if (bytes.compare(0, strlen(kNameLine), kNameLine) != 0 || originEnd == std::string::npos ||

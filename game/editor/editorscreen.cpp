@@ -69,13 +69,12 @@ struct sEditor {
     message = words;
   }
 
-  // A player's level of that name that this draft never read nor wrote is
-  // another level: it is written over only when the player says so.
+  // A player's level of that name that this draft was neither read from nor
+  // saved to holds other work: it is written over only when the player says so.
   void save(bool overwrite) {
     if (!overwrite && !ownsCopy && draft.faults().empty() && playerLevelExists(name)) {
       ask(QUESTION_OVERWRITE, std::string(kPlayerLevelsFolder) + "/" + name +
-                                  " is another level: return or space writes over it, escape "
-                                  "keeps it");
+                                  " exists: return or space writes over it, escape keeps it");
       return;
     }
     std::vector<std::string> reasons;
