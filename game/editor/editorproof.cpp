@@ -65,7 +65,6 @@ bool CEditorProof::start(const CLevelDraft &draft, std::string *words) {
   settings.mapFile = path.c_str();
   settings.milliseconds = kMilliseconds;
   settings.memoryBytes = kMemoryBytes;
-  settings.maxStates = kMaxStates;
   // The search's game is the game's own, which would take the player's keys
   // and the level's tune: they are put back.
   const KKeySet keys = KInput::getHeldKeys();
@@ -122,8 +121,7 @@ void CEditorProof::stop() {
 void CEditorProof::drawProgress() {
   if (!_running) return;
   drawWhole(_box, kBoxX, kBoxY);
-  const float states = static_cast<float>(_solver->getStatesSeen()) / kMaxStates;
-  const float done = std::clamp(std::max(_solver->getProgress(), states), 0.0f, 1.0f);
+  const float done = std::clamp(_solver->getProgress(), 0.0f, 1.0f);
   const int32_t width = static_cast<int32_t>(done * kBarW);
   if (_bar && width > 0)
     _bar->blitRect(0, 0, width, kBarH, kBoxX + kWellX + kBarInset, kBoxY + kTopWellY + kBarInset);

@@ -17,12 +17,9 @@ class KGraphic;
 class CEditorProof {
 public:
   // The budget of a proof: long enough for the levels a player makes, short
-  // enough to wait for. The states looked at bound the memory the search
-  // takes (about 100 bytes each, with the states kept bounded on their own),
-  // so on a fast machine they, not the time, end a long search.
+  // enough to wait for, and the states kept within what a desktop spares.
   static const uint32_t kMilliseconds = 60000;
   static const size_t kMemoryBytes = size_t(128) << 20;
-  static const int32_t kMaxStates = 2000000;
   // The search's share of each frame.
   static const uint32_t kSliceMilliseconds = 8;
 
