@@ -1,5 +1,6 @@
 // The editor's files: any source opens, a level is saved only among the
-// player's levels in the save folder, whole, and never with a fault.
+// player's levels in the save folder, whole, and never with a fault; a
+// draft the window closed on is kept and read back, and a damaged one refused.
 #include "KSaveFile.h"
 #include "draftfiles.h"
 #include "levelfile.h"
@@ -89,6 +90,40 @@ TEST_F(EditorFilesTest, AFileThatIsNoLevelIsRefusedInWords) {
   const std::string huge = installed.write("huge.txt", std::string(kMaxSourceBytes + 1, '#'));
   EXPECT_FALSE(openDraftFile(huge, &draft, &why));
   EXPECT_NE(why.find("far too large for a level source"), std::string::npos) << why;
+}
+
+TEST_F(EditorFilesTest, ThePlayersLevelIsKnownUnderAnyPathToIt) {
+  std::filesystem::create_directory(saves.file("levels"));
+  saves.write("levels/mine.txt", kGood);
+  const std::string other = installed.write("mine.txt", kGood);
+  EXPECT_TRUE(playerLevelExists("mine.txt"));
+  EXPECT_FALSE(playerLevelExists("yours.txt"));
+  EXPECT_TRUE(isPlayerLevelFile(saves.file("levels/../levels/./mine.txt"), "mine.txt"));
+  EXPECT_FALSE(isPlayerLevelFile(other, "mine.txt")) << "the same name elsewhere is another level";
+  EXPECT_FALSE(isPlayerLevelFile("", "mine.txt"));
+  EXPECT_FALSE(isPlayerLevelFile(saves.file("levels/mine.txt"), "yours.txt"));
+}
+
+TEST_F(EditorFilesTest, ADraftKeptIsReadBackWithASafeNameAndADamagedOneIsRefused) {
+  sRecoveredDraft kept{kGood, "mine.txt", installed.file("L001.txt")}, read;
+  ASSERT_TRUE(keepRecoveredDraft(kept));
+  ASSERT_TRUE(readRecoveredDraft(&read));
+  EXPECT_EQ(read.text, kGood);
+  EXPECT_EQ(read.name, "mine.txt");
+  EXPECT_EQ(read.origin, kept.origin);
+  dropRecoveredDraft();
+  EXPECT_FALSE(readRecoveredDraft(&read));
+
+  EXPECT_FALSE(keepRecoveredDraft({kGood, "a\nb.txt", ""})) << "a name of two lines";
+  saves.write("editordraft.txt", "name: ../../../home/x\nfrom: \n" + kGood);
+  ASSERT_TRUE(readRecoveredDraft(&read));
+  EXPECT_EQ(read.name, "x.txt");
+  const char *const damaged[] = {"", "name: a.txt\n", "name: a.txt\nworld: ice\n",
+                                 "from: \nname: a.txt\n"};
+  for (const char *bytes : damaged) {
+    saves.write("editordraft.txt", bytes);
+    EXPECT_FALSE(readRecoveredDraft(&read)) << bytes;
+  }
 }
 
 } // namespace

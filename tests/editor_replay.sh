@@ -2,8 +2,8 @@
 # The level editor driven by its keys alone, headless: a save refused for a
 # fault, a level made from nothing with undo and redo, saved among the
 # player's levels where levelc compiles it, Escape asking before it leaves
-# unsaved changes, the settings changed, the level played at once, and a
-# broken file refused.
+# unsaved changes, the settings changed, the level played at once and ended
+# at a death, and a broken file refused.
 set -u
 game=$1
 levelc=$2
@@ -194,6 +194,14 @@ printf '4* -\nF5\n-\n100* -\nUP\n100* -\n72* RIGHT\n200* -\nESCAPE\n5* -\n' > tr
   || fail "the editor exited with $? ($(cat err.txt))"
 grep -q '^tried: finished through the exit' out.txt || fail "the try: $(cat out.txt err.txt)"
 [ ! -e save/availvl.raw ] || fail "a try changed the progress through the levels"
+
+# A try ends at the hero's first death, though he has lives left: a step
+# right, and the Walker coming the other way, then back in the editor.
+printf 'world: jungle\ntime: 200\ngrid:\n#########\n#P..W.*X#\n#########\n' > walker.txt
+printf '4* -\nF5\n-\n100* -\nUP\n100* -\n30* RIGHT\n200* -\nESCAPE\n5* -\n' > death.replay
+"$game" --headless --edit walker.txt --save-dir save --replay death.replay >out.txt 2>err.txt \
+  || fail "the editor exited with $? ($(cat err.txt))"
+grep -q '^tried: the hero died' out.txt || fail "the try at a death: $(cat out.txt err.txt)"
 
 # A level whose legend names ids no sprite has opens and draws.
 printf 'world: moon\ntime: 99\nlegend: 1 = 2147483647\nlegend: 2 = -5\ngrid:\n#####\n#12P#\n#####\n' \

@@ -26,3 +26,8 @@ bool CEditorKeys::anyPressed() const {
     if (_heldFor[key] == 1) return true;
   return false;
 }
+
+void CEditorKeys::settle() {
+  for (int key = 0; key < K_VK_COUNT; key++)
+    _heldFor[key] = KInput::isPressed(static_cast<EKeyboardLayout>(key)) ? 1 : 0;
+}

@@ -21,6 +21,9 @@ public:
   bool control() const { return held(K_VK_L_CONTROL) || held(K_VK_R_CONTROL); }
   // Some key went down at this step.
   bool anyPressed() const;
+  // The keys down now went down in play (a try, a watch): at the next step
+  // they count as held, not as pressed.
+  void settle();
 
 private:
   int32_t _heldFor[K_VK_COUNT] = {};

@@ -41,6 +41,8 @@ public:
   bool isChanged() const { return text() != _savedText; }
   // The text as it stands was saved.
   void markSaved() { _savedText = text(); }
+  // The text as it stands is saved nowhere (a draft brought back).
+  void markUnsaved() { _savedText.clear(); }
 
   // Each change answers false when it changes nothing (and leaves no step).
   // Puts map id into a cell.

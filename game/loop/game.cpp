@@ -26,6 +26,9 @@ int32_t gCurrentLevel = 1;
 
 namespace {
 
+// The frames a death shows before a game that stops at it ends.
+const int32_t kDeathShownFrames = 50;
+
 void createGame(const sGameSettings &settings) {
   monsters = new CMonster;
   bestiole = new CPebbrin;
@@ -120,6 +123,8 @@ void beginGame(sGameRun *run, const sGameSettings &settings) {
   takeHeroStart(&start);
   run->settings = settings;
   run->settings.start = nullptr;
+  // A map file is no level of the set: its games keep no record of one.
+  run->settings.recorded = settings.recorded && !settings.mapFile;
   run->outcome = sLevelOutcome{gLevel, settings.type, false, "quit", 0, 0, 0, 0, 0, 0};
   run->gameOver = false;
   run->frames = 0;
@@ -129,7 +134,8 @@ void beginGame(sGameRun *run, const sGameSettings &settings) {
   run->assisted = settings.start && settings.start->helped;
   start.helped = run->assisted;
   run->levelsLeft = 0;
-  if (settings.recorded) beginGameRecording(start);
+  run->deadFor = 0;
+  if (run->settings.recorded) beginGameRecording(start);
 }
 
 bool playFrame(sGameRun *run) {
@@ -165,6 +171,12 @@ bool playFrame(sGameRun *run) {
       outcome->type = changeLevel(*run);
       outcome->level = gLevel;
       run->frames = 0;
+    }
+    run->deadFor = bestiole->_isDead ? run->deadFor + 1 : 0;
+    if (run->settings.stopAtDeath && run->deadFor >= kDeathShownFrames) {
+      recordOutcome(outcome, "died", false, run->frames);
+      keepLevelRun(*run, true);
+      return false;
     }
   } else {
     if (!run->gameOver) {

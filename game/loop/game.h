@@ -35,6 +35,9 @@ struct sGameSettings {
   // A map file to play instead of the level's own (a level being edited,
   // tried), kept by the caller while the game runs; null for the level's own.
   const char *mapFile = nullptr;
+  // The game ends at the hero's first death, once his blast has shown, as a
+  // try of a level being edited does; else he goes on while he has lives.
+  bool stopAtDeath = false;
 };
 
 // A game being played frame by frame: by the loop, or by a tool driving it.
@@ -51,6 +54,7 @@ struct sGameRun {
   // Retry, rewind or a take-over was used in this game: its score goes to the separate table.
   bool assisted;
   int32_t levelsLeft; // levels left through the exit or a door in this game
+  int32_t deadFor;    // frames the hero has been dead, for stopAtDeath
 };
 // Creates the hero, the monsters, the level and the effects of a new game.
 void beginGame(sGameRun *run, const sGameSettings &settings);

@@ -44,6 +44,53 @@ void takeOver(sWatch *watch, sGameRun *run) {
   feedRecordingByFrames(false);
 }
 
+// The watch of the steps already in watch, on the game the settings start.
+void startWatch(sWatch *watch, sGameRun *run, const sGameSettings &settings, bool stopAfterLevel) {
+  watch->next = 0;
+  watch->takenOver = false;
+  watch->stopAfterLevel = stopAfterLevel;
+  sGameSettings watched = settings;
+  watched.stopAfterLevel = true;
+  watched.recorded = true;
+  keepRecording(false);
+  feedRecordingByFrames(true);
+  // A solution is played from a program just started, in normal mode, as
+  // it was made: the player's hard mode comes back when the watch ends.
+  watch->hardMode = isHardMode;
+  resetModuleStates();
+  isHardMode = false;
+  beginGame(run, watched);
+  // Kept from the level's start, so that once taken over, F2 and Backspace
+  // reach back into the watched frames; the solution's keys hold neither.
+  offerHelp(*run);
+}
+
+// The whole watch, drawn and paced like play, then its end.
+void playWatch(sWatch *watch, sGameRun *run) {
+  loadWatchBanner();
+  bool goesOn = true;
+  // The player's keys of this step, which each frame played replaces with
+  // the solution's, and which are his again once the watch ends.
+  KKeySet player;
+  while (goesOn) {
+    const int32_t frames =
+        !watch->takenOver && KInput::isPressed(K_VK_TAB) ? kFastForwardFrames : 1;
+    player = KInput::getHeldKeys();
+    for (int32_t i = 0; i < frames && goesOn; i++) {
+      KInput::setHeldKeys(player);
+      goesOn = watchFrame(watch, run);
+      if (watch->takenOver) break;
+    }
+    if (!watch->takenOver) drawWatchBanner(frames > 1);
+    if (!goesOn) break;
+    KWindow::flipBackBuffer(true);
+    if (KWindow::isQuit()) break;
+  }
+  freeWatchBanner();
+  if (!watch->takenOver) KInput::setHeldKeys(player);
+  endWatch(watch, run);
+}
+
 } // namespace
 
 bool levelOfTypeExists(int32_t level, char type) {
@@ -74,25 +121,12 @@ bool loadSolutionSteps(int32_t level, char type, std::vector<KKeySet> *steps) {
 
 bool beginWatch(sWatch *watch, sGameRun *run, int32_t level, char type, bool stopAfterLevel) {
   *watch = sWatch();
-  watch->stopAfterLevel = stopAfterLevel;
   if (!levelOfTypeExists(level, type) || !loadSolutionSteps(level, type, &watch->steps))
     return false;
   sGameSettings settings;
   settings.level = level;
   settings.type = type;
-  settings.stopAfterLevel = true;
-  settings.recorded = true;
-  keepRecording(false);
-  feedRecordingByFrames(true);
-  // A solution is played from a program just started, in normal mode, as
-  // it was made: the player's hard mode comes back when the watch ends.
-  watch->hardMode = isHardMode;
-  resetModuleStates();
-  isHardMode = false;
-  beginGame(run, settings);
-  // Kept from the level's start, so that once taken over, F2 and Backspace
-  // reach back into the watched frames; the solution's keys hold neither.
-  offerHelp(*run);
+  startWatch(watch, run, settings, stopAfterLevel);
   return true;
 }
 
@@ -124,23 +158,17 @@ bool watchLevel(int32_t level, char type) {
   sWatch watch;
   sGameRun run;
   if (!beginWatch(&watch, &run, level, type, false)) return false;
-  loadWatchBanner();
-  bool goesOn = true;
-  while (goesOn) {
-    const int32_t frames = !watch.takenOver && KInput::isPressed(K_VK_TAB) ? kFastForwardFrames : 1;
-    // The player's keys of this step, which each frame played replaces with the solution's.
-    const KKeySet player = KInput::getHeldKeys();
-    for (int32_t i = 0; i < frames && goesOn; i++) {
-      KInput::setHeldKeys(player);
-      goesOn = watchFrame(&watch, &run);
-      if (watch.takenOver) break;
-    }
-    if (!watch.takenOver) drawWatchBanner(frames > 1);
-    if (!goesOn) break;
-    KWindow::flipBackBuffer(true);
-    if (KWindow::isQuit()) break;
-  }
-  freeWatchBanner();
-  endWatch(&watch, &run);
+  playWatch(&watch, &run);
   return watch.takenOver;
+}
+
+sLevelOutcome watchSteps(const sGameSettings &settings, const std::vector<KKeySet> &steps,
+                         bool *takenOver) {
+  sWatch watch;
+  sGameRun run;
+  watch.steps = steps;
+  startWatch(&watch, &run, settings, true);
+  playWatch(&watch, &run);
+  *takenOver = watch.takenOver;
+  return run.outcome;
 }

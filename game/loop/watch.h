@@ -41,3 +41,8 @@ void endWatch(sWatch *watch, sGameRun *run);
 // From the level selection: the whole watch, drawn and paced like play.
 // True when the player took over (his game has been played).
 bool watchLevel(int32_t level, char type);
+// Steps played the same way on the game the settings start (a level being
+// edited, from its map file), stopping when the level is left even after a
+// take-over; the outcome of the level, and whether the player took over.
+sLevelOutcome watchSteps(const sGameSettings &settings, const std::vector<KKeySet> &steps,
+                         bool *takenOver);

@@ -119,10 +119,10 @@ int32_t forbidOfNeed(ELevelNeed need) {
 struct CSolver::sNode {
   int32_t parent;
   int8_t move;
-  int32_t leadFrames; // no key first, until a bomb can be laid
-  int32_t moveFrames; // the move's own keys
-  int32_t tailFrames; // then no key until the level ends through a door
-  int32_t frames;     // from the level's first frame
+  int32_t leadFrames;     // no key first, until a bomb can be laid
+  int32_t moveFrames;     // the move's own keys
+  int32_t tailFrames;     // then no key until the level ends through a door
+  int32_t frames;         // from the level's first frame
   sPackedSnapshot *state; // until the node is expanded
 };
 
@@ -170,6 +170,7 @@ bool CSolver::begin(const sSolveSettings &settings) {
   game.level = settings.level;
   game.type = settings.type;
   game.stopAfterLevel = true;
+  game.mapFile = settings.mapFile;
   // As a game just started, whatever was played before.
   resetModuleStates();
   beginGame(&_run, game);
@@ -362,8 +363,8 @@ bool CSolver::planMove(int32_t move, std::vector<int8_t> *plan) const {
   return true;
 }
 
-bool CSolver::playPlan(const std::vector<int8_t> &plan, int32_t parent,
-                       std::vector<sNode> *played, bool *reachedGoal) {
+bool CSolver::playPlan(const std::vector<int8_t> &plan, int32_t parent, std::vector<sNode> *played,
+                       bool *reachedGoal) {
   played->clear();
   for (int8_t move : plan) {
     const int32_t before = _run.frames;

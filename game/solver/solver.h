@@ -23,12 +23,12 @@
 // What the solver may not do, to show that a level needs it.
 enum ESolveForbid {
   FORBID_NOTHING = 0,
-  FORBID_BOMBS = 1,    // the bomb key is never pressed
-  FORBID_PUSH = 2,     // a step that pushes a block, or eating one in place, is refused
-  FORBID_EAT = 4,      // Space and an arrow are never pressed together
-  FORBID_PILLS = 8,    // a pill is never eaten
+  FORBID_BOMBS = 1,     // the bomb key is never pressed
+  FORBID_PUSH = 2,      // a step that pushes a block, or eating one in place, is refused
+  FORBID_EAT = 4,       // Space and an arrow are never pressed together
+  FORBID_PILLS = 8,     // a pill is never eaten
   FORBID_MONSTERS = 16, // the level starts with no monster
-  FORBID_LAVA = 32,    // the level starts with its lava cells emptied
+  FORBID_LAVA = 32,     // the level starts with its lava cells emptied
 };
 
 // What a search may not do to show that a level needs the idea.
@@ -37,11 +37,14 @@ int32_t forbidOfNeed(ELevelNeed need);
 struct sSolveSettings {
   int32_t level = 1; // the playing number of the normal level
   char type = 'L';   // 'L', 'S' (its secret level) or 'E' (its puzzle level)
+  // A map file searched instead of the level's own (a level being edited),
+  // kept by the caller until begin returns; null for the level's own.
+  const char *mapFile = nullptr;
   ESolveGoal goal = GOAL_EXIT;
   int32_t forbid = FORBID_NOTHING;
-  uint32_t milliseconds = 60000;  // of search, by the kit's clock
-  size_t memoryBytes = 1u << 30;  // the packed states kept
-  int32_t maxStates = 50000000;   // states looked at
+  uint32_t milliseconds = 60000; // of search, by the kit's clock
+  size_t memoryBytes = 1u << 30; // the packed states kept
+  int32_t maxStates = 50000000;  // states looked at
   // What a cell still to walk weighs against a frame played: above a step's
   // 24 frames the search goes deep before it goes wide. 0: 96.
   int32_t framesPerCell = 0;
@@ -107,9 +110,9 @@ private:
   struct sStage {
     bool exact;
     int32_t framesPerCell;
-    bool bombAlone; // a bomb may be laid without fleeing it in the same move
+    bool bombAlone;        // a bomb may be laid without fleeing it in the same move
     bool rocksAreProgress; // rocks moved bring the hero somewhere new
-    int32_t percent; // of the budget
+    int32_t percent;       // of the budget
   };
 
   sSolveSettings _settings;

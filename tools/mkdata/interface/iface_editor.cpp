@@ -9,6 +9,11 @@
 // settings: its title, and seven wells 26 pixels high from (16, 50), 28
 // apart, where the game writes the rows; editorrow.bmp (408 x 26, keyed) is
 // the chosen row's light, laid over its well.
+// editorproof.bmp and editorquestion.bmp (440 x 130, keyed) are the boxes
+// over the level while the solver proves it and when it asks whether to watch
+// the solution: a title, and two wells 400 x 26 at (20, 54) and (20, 90) for
+// the bar and for lines of text; editorbar.bmp (396 x 22, opaque) is the
+// bar's fill, drawn as far as the search has gone.
 // editorfont.bmp is the editor's lettering: capitals, digits and the
 // punctuation of its messages in 11 x 15 boxes side by side, the order of the
 // game's editor glyph table.
@@ -135,9 +140,43 @@ static bool cellPicture(COutput &out, const char *name, int kind) {
   return writeKeyedCanvas(out, name, canvas);
 }
 
+static const int32_t kBoxW = 440, kBoxH = 130, kBoxWellX = 20, kBoxWellW = 400, kBoxWellH = 26;
+static const int32_t kBoxWellY[2] = {54, 90};
+static const int32_t kBarW = 396, kBarH = 22;
+
+static bool editorBox(COutput &out, const CFonts &fonts, const char *name, const char *words) {
+  cairo_surface_t *canvas = newCanvas(kBoxW, kBoxH);
+  cairo_t *cr = cairo_create(canvas);
+  drawIfacePanel(cr, 0, 0, kBoxW, kBoxH, 12);
+  sTextLook title = ifaceTitleLook(24, rgb(255, 244, 200), rgb(236, 150, 40));
+  drawIfaceText(cr, fonts, title, words, kBoxW / 2.0, 36, kAlignCentre, kBoxW - 32);
+  for (int32_t well : kBoxWellY) drawIfaceWell(cr, kBoxWellX, well, kBoxWellW, kBoxWellH, 5);
+  cairo_destroy(cr);
+  return writeKeyedCanvas(out, name, canvas);
+}
+
+// The bar's fill: the lit orange of the chosen settings row, with a gloss.
+static bool editorBar(COutput &out) {
+  cairo_surface_t *canvas = newCanvas(kBarW, kBarH);
+  cairo_t *cr = cairo_create(canvas);
+  cairo_rectangle(cr, 0, 0, kBarW, kBarH);
+  setColor(cr, rgb(92, 52, 10));
+  cairo_fill(cr);
+  cairo_rectangle(cr, 1, 1, kBarW - 2, kBarH - 2);
+  fillVertical(cr, 1, rgb(248, 176, 64), kBarH - 1, rgb(150, 70, 14));
+  cairo_new_path(cr);
+  cairo_rectangle(cr, 1, 1, kBarW - 2, (kBarH - 2) * 0.45);
+  cairo_set_source_rgba(cr, 1, 1, 1, 0.22);
+  cairo_fill(cr);
+  cairo_destroy(cr);
+  return writeOpaqueCanvas(out, "data/interface/editorbar.bmp", canvas);
+}
+
 bool makeEditorPictures(COutput &out, const CFonts &fonts) {
   return editorFont(out, fonts) && editorPanel(out) && editorSettings(out, fonts) &&
-         cellPicture(out, "data/interface/editorcursor.bmp", 0) &&
+         editorBox(out, fonts, "data/interface/editorproof.bmp", "PROVING THE LEVEL") &&
+         editorBox(out, fonts, "data/interface/editorquestion.bmp", "WATCH THE SOLUTION?") &&
+         editorBar(out) && cellPicture(out, "data/interface/editorcursor.bmp", 0) &&
          cellPicture(out, "data/interface/editormark.bmp", 1) &&
          cellPicture(out, "data/interface/editorfault.bmp", 2);
 }
