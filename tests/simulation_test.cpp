@@ -1,9 +1,13 @@
 // Frames played without drawing give exactly the game that is drawn: every
-// solution of the level set, played both ways, ends in the same state.
+// solution of the level set, played both ways, ends in the same state (one in
+// PEBBRIN_REPLAY_SHARE of them in the sanitized build, ten times slower).
 #include "KGraphic.h"
 #include "solution_fixture.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -18,6 +22,13 @@ std::string playSolution(const sSolution &s, bool draw) {
   return state;
 }
 
+std::vector<std::string> sharedSolutionNames() {
+  const std::vector<std::string> all = solutionNames();
+  std::vector<std::string> share;
+  for (size_t i = 0; i < all.size(); i += PEBBRIN_REPLAY_SHARE) share.push_back(all[i]);
+  return share;
+}
+
 class SimulationTest : public testing::TestWithParam<std::string> {};
 
 TEST_P(SimulationTest, TheSolutionEndsTheSameWithAndWithoutDrawing) {
@@ -30,7 +41,9 @@ TEST_P(SimulationTest, TheSolutionEndsTheSameWithAndWithoutDrawing) {
   EXPECT_EQ(playSolution(s, false), drawn);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, SimulationTest, testing::ValuesIn(solutionNames()),
-                         [](const testing::TestParamInfo<std::string> &info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(Levels, SimulationTest, testing::ValuesIn(sharedSolutionNames()),
+                         [](const testing::TestParamInfo<std::string> &info) {
+                           return info.param;
+                         });
 
 } // namespace

@@ -3,9 +3,12 @@
 # headless and unpaced, in parallel: each must leave its level through the
 # exit or a door with lives and time left. A replay named for a door
 # (L005-secret, L022-enigmo, in levels/doors) must leave through that door.
-#   solutions.sh GAME DATA SOLUTIONS
+#   solutions.sh GAME DATA SOLUTIONS [EVERY]
+# With EVERY, only one replay in EVERY plays (the first, then every EVERY-th
+# in name order): the sanitized build, ten times slower, plays a share of the
+# set, and the normal build every replay.
 set -u
-game=$1 data=$2 solutions=$3
+game=$1 data=$2 solutions=$3 every=${4:-1}
 [ -f "$data/levelsorder.ini" ] || { echo "no compiled levels in $data"; exit 77; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -42,8 +45,10 @@ play() {
 export -f play
 
 shopt -s nullglob
-replays=("$solutions"/*.replay)
-[ ${#replays[@]} -gt 0 ] || { echo "no solutions in $solutions"; exit 1; }
+all=("$solutions"/*.replay)
+[ ${#all[@]} -gt 0 ] || { echo "no solutions in $solutions"; exit 1; }
+replays=()
+for ((i = 0; i < ${#all[@]}; i += every)); do replays+=("${all[i]}"); done
 printf '%s\n' "${replays[@]}" | xargs -P "$(nproc)" -I{} bash -c 'play "$@"' _ {} >"$work/log" 
 status=$?
 sort "$work/log"
