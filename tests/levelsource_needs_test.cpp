@@ -66,9 +66,22 @@ TEST(LevelSourceNeeds, AWordOutsideTheSetIsRefusedWhereItIs) {
   }
 }
 
+// The source with every need named: its own needs: line replaced, or one
+// put in front of a level that has none.
+std::string withEveryNeed(const std::string &source) {
+  const std::string needs = "needs: bombs push eat monsters lava pills\n";
+  for (size_t line = 0; line < source.size();) {
+    const size_t end = source.find('\n', line);
+    const size_t next = end == std::string::npos ? source.size() : end + 1;
+    if (source.compare(line, 6, "needs:") == 0)
+      return source.substr(0, line) + needs + source.substr(next);
+    line = next;
+  }
+  return needs + source;
+}
+
 // Every level of the set, given every need: the same map, and the line kept.
 TEST(LevelSourceNeeds, NeverReachTheMapAndAreKeptOnTheWayBack) {
-  const std::string needs = "needs: bombs push eat monsters lava pills\n";
   int levels = 0;
   for (const fs::directory_entry &entry :
        fs::directory_iterator(std::string(PEBBRIN_SOURCE_DIR) + "/levels")) {
@@ -76,7 +89,7 @@ TEST(LevelSourceNeeds, NeverReachTheMapAndAreKeptOnTheWayBack) {
     sLevelSource plain, needing;
     sSourceError error;
     if (!readLevelSourceFile(path, &plain, &error)) continue;
-    const std::string text = needs + levelSourceText(plain);
+    const std::string text = withEveryNeed(levelSourceText(plain));
     ASSERT_TRUE(parseLevelSource(path, text, &needing, &error)) << error.text();
     EXPECT_EQ(needing.needs.size(), 6u) << path;
     EXPECT_EQ(levelSourceText(needing), text) << path;
