@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -76,6 +77,13 @@ TEST(LevelSourceNeeds, NeverReachTheMapAndAreKeptOnTheWayBack) {
     sLevelSource plain, needing;
     sSourceError error;
     if (!readLevelSourceFile(path, &plain, &error)) continue;
+    // A level's own needs line gives way to the one that names them all.
+    std::vector<sSourceLine> &lines = plain.lines;
+    lines.erase(std::remove_if(lines.begin(), lines.end(),
+                               [](const sSourceLine &l) {
+                                 return l.kind == SOURCELINE_FIELD && l.key == "needs";
+                               }),
+                lines.end());
     const std::string text = needs + levelSourceText(plain);
     ASSERT_TRUE(parseLevelSource(path, text, &needing, &error)) << error.text();
     EXPECT_EQ(needing.needs.size(), 6u) << path;
