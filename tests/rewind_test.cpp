@@ -63,13 +63,13 @@ struct sRewindCase {
 
 // Stops that end on every frame between two snapshots (the keys kept are
 // played again up to 7 frames), one across many snapshots and their whole
-// ones, one back to the level's start, and one past the frames kept (L001 is
+// ones, one back to the level's start, and one past the frames kept (L051 is
 // long enough).
 const sRewindCase kRewinds[] = {
     {"L014", 700, 16, 13, 3},
     {"L067", 1500, 1, 0, 150},
     {"E062", 400, 1, 0, 200},
-    {"L001", 3000, 1, 0, 1000},
+    {"L051", 3000, 1, 0, 1000},
 };
 
 // The whole game as bytes, the help's mark left out (a rewound game is
