@@ -76,7 +76,11 @@ TEST(LevelSourceNeeds, NeverReachTheMapAndAreKeptOnTheWayBack) {
     sLevelSource plain, needing;
     sSourceError error;
     if (!readLevelSourceFile(path, &plain, &error)) continue;
-    const std::string text = needs + levelSourceText(plain);
+    // A level that names its own idea is given every need in place of its line.
+    std::string bare = levelSourceText(plain);
+    const size_t own = bare.find("\nneeds:");
+    if (own != std::string::npos) bare.erase(own + 1, bare.find('\n', own + 1) - own);
+    const std::string text = needs + bare;
     ASSERT_TRUE(parseLevelSource(path, text, &needing, &error)) << error.text();
     EXPECT_EQ(needing.needs.size(), 6u) << path;
     EXPECT_EQ(levelSourceText(needing), text) << path;
