@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -76,6 +77,10 @@ TEST(LevelSourceNeeds, NeverReachTheMapAndAreKeptOnTheWayBack) {
     sLevelSource plain, needing;
     sSourceError error;
     if (!readLevelSourceFile(path, &plain, &error)) continue;
+    // A level's own idea line gives way to the one tried here.
+    plain.lines.erase(std::remove_if(plain.lines.begin(), plain.lines.end(),
+                                     [](const sSourceLine &l) { return l.key == "needs"; }),
+                      plain.lines.end());
     const std::string text = needs + levelSourceText(plain);
     ASSERT_TRUE(parseLevelSource(path, text, &needing, &error)) << error.text();
     EXPECT_EQ(needing.needs.size(), 6u) << path;
