@@ -66,6 +66,10 @@ TEST_F(LevelDesignTest, AnIdeaCountsOnlyWhereTheLevelCannotBeFinishedWithoutIt) 
   EXPECT_EQ(verdict(source({NEED_PUSH}), "needs push"),
             "passed: proved impossible without it");
   EXPECT_EQ(verdict(source({NEED_BOMBS}), "needs bombs").rfind("failed", 0), 0u);
+  // Left undecided before on this source, a check is not searched again.
+  settings.undecidedBefore.insert("L001 needs bombs");
+  EXPECT_EQ(verdict(source({NEED_BOMBS}), "needs bombs").rfind("undecided: not searched", 0), 0u);
+  EXPECT_EQ(verdict(source({NEED_PUSH}), "needs push"), "passed: proved impossible without it");
 }
 
 TEST_F(LevelDesignTest, ADoorIsReachedByItsReplayAndLeadsIntoItsLevel) {

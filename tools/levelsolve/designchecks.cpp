@@ -53,7 +53,8 @@ std::vector<int32_t> straightPath() {
     queue.pop_front();
     if (levelPtr->superBlocsPtr[at].type == BLOC_EXITDOOR) {
       std::vector<int32_t> path;
-      for (int32_t c = at; c != start; c = from[static_cast<size_t>(c)]) path.insert(path.begin(), c);
+      for (int32_t c = at; c != start; c = from[static_cast<size_t>(c)])
+        path.insert(path.begin(), c);
       return path;
     }
     const int32_t x = at % w, y = at / w;
@@ -74,7 +75,8 @@ std::vector<int32_t> straightPath() {
 std::string walk(sGameRun *run, const std::vector<int32_t> &path) {
   const int32_t w = levelPtr->_blocXCount;
   for (const int32_t cell : path) {
-    const int32_t dx = cell % w - bestiole->getX() / kCell, dy = cell / w - bestiole->getY() / kCell;
+    const int32_t dx = cell % w - bestiole->getX() / kCell,
+                  dy = cell / w - bestiole->getY() / kCell;
     KKeySet keys;
     keys.set(dx < 0 ? K_VK_LEFT : dx > 0 ? K_VK_RIGHT : dy < 0 ? K_VK_UP : K_VK_DOWN);
     bool arrived = false;
@@ -254,8 +256,14 @@ std::vector<sCheck> checkLevel(const sLevelSource &source, const sDesignSettings
   if (level == 0) return {{name, "order", CHECK_FAILED, "not in the playing order"}};
   std::vector<sCheck> checks;
   checks.push_back(straightWalk(name, level, source.type));
-  for (ELevelNeed idea : source.needs)
-    checks.push_back(need(name, level, source.type, idea, settings.needsMilliseconds));
+  for (ELevelNeed idea : source.needs) {
+    const std::string what = std::string("needs ") + needName(idea);
+    if (settings.undecidedBefore.count(name + " " + what))
+      checks.push_back(
+          {name, what, CHECK_UNDECIDED, "not searched: left undecided before on this very source"});
+    else
+      checks.push_back(need(name, level, source.type, idea, settings.needsMilliseconds));
+  }
   if (source.type == 'L')
     for (char behind : {'S', 'E'})
       if (hasLevelBehind(source.number, behind))

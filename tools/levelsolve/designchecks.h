@@ -7,6 +7,7 @@
 #include "levelsource.h"
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,9 @@ struct sDesignSettings {
   // The solver's budget a search for the needs: checks, and for a better
   // solution than the replay's (0: none is searched for).
   uint32_t needsMilliseconds = 10000;
+  // The needs: checks not searched again ("L070 needs bombs"): those the
+  // solver left undecided on the very same source before.
+  std::set<std::string> undecidedBefore;
   uint32_t searchMilliseconds = 0;
   int32_t spareClockPercent = 15;
 };
