@@ -63,8 +63,7 @@ TEST_F(LevelDesignTest, AWalkStraightToTheExitMustNotFinishTheLevel) {
 TEST_F(LevelDesignTest, AnIdeaCountsOnlyWhereTheLevelCannotBeFinishedWithoutIt) {
   // The rock must be pushed into the hole; no bomb is ever needed.
   addLevel(1, 'L', {"#########", "#P.o.*.X#", "####.####", "#########"});
-  EXPECT_EQ(verdict(source({NEED_PUSH}), "needs push"),
-            "passed: proved impossible without it");
+  EXPECT_EQ(verdict(source({NEED_PUSH}), "needs push"), "passed: proved impossible without it");
   EXPECT_EQ(verdict(source({NEED_BOMBS}), "needs bombs").rfind("failed", 0), 0u);
   // Left undecided before on this source, a check is not searched again.
   settings.undecidedBefore.insert("L001 needs bombs");
