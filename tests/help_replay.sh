@@ -47,6 +47,17 @@ again=$("$game" --headless --save-dir "$work/retry" --level 23 --replay "$work/a
 alone=$("$game" --headless --save-dir "$work/empty" --replay "$work/retry/last.replay")
 [ "$alone" = "$straight" ] || fail "its recording played alone: '$alone', straight: '$straight'"
 
+# A solution that moves from its first frame: the frame of F2 is not played,
+# so the retried level's first frame is the next one, as at a straight start.
+moving=$("$game" --headless --save-dir "$work/moving" --level 40 --replay "$solutions/L040.replay")
+{
+  firstFrames "$solutions/L040.replay" 300
+  printf 'F2\n'
+  cat "$solutions/L040.replay"
+} >"$work/moving.replay"
+movingAgain=$("$game" --headless --save-dir "$work/retry" --level 40 --replay "$work/moving.replay")
+[ "$movingAgain" = "$moving" ] || fail "a retry before a moving start: '$movingAgain', straight: '$moving'"
+
 # A game from the menu: level 1 played a while, Backspace held (the notice
 # was seen in this save folder), then the four self-destructs of its lives,
 # "ABC" typed and the question answered. The straight table keeps its first

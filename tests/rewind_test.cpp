@@ -180,7 +180,11 @@ TEST_F(HelpTest, RetryStartsTheLevelAgainOncePerPress) {
   endGame(&run);
   beginHelped(s, &run);
   ASSERT_TRUE(playSteps(s, &run, 0, 900));
-  // F2 held over the first frames of the new start: one retry only.
+  // The frame F2 goes down in is not played: the next one is the level's
+  // first, as at a straight start. F2 held on over the first frames of the
+  // new start: one retry only.
+  ASSERT_TRUE(holdKeys(&run, only(K_VK_F2), 1));
+  EXPECT_EQ(run.frames, 0);
   const size_t held = 10;
   for (size_t i = 0; i < held; i++) {
     KKeySet keys = s.steps[i];

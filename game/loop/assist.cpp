@@ -50,9 +50,11 @@ bool showHelpNotice() {
 
 } // namespace
 
-void markAssisted(sGameRun *run) {
-  if (!wasHelpNoticeShown() && showHelpNotice()) rememberHelpNoticeShown();
+bool markAssisted(sGameRun *run) {
+  const bool notice = !wasHelpNoticeShown();
+  if (notice && showHelpNotice()) rememberHelpNoticeShown();
   run->assisted = true;
+  return notice;
 }
 
 void offerHelp(const sGameRun &run) {
@@ -68,7 +70,7 @@ void withdrawHelp() {
 
 bool helpTakesFrame(sGameRun *run) {
   if (!s_offered || isReplayingPast()) return false;
-  retryIfAsked(run);
+  if (retryIfAsked(run)) return true;
   return rewindIfAsked(run);
 }
 

@@ -6,8 +6,10 @@
 #include "game.h"
 
 // Marks the game as helped; the very first time ever, the player is first
-// told where its score will go (a notice over the frame, until Return or Space).
-void markAssisted(sGameRun *run);
+// told where its score will go (a notice over the frame, until Return or
+// Space). True when the notice was shown now: its waits have read the input
+// on to the step after it.
+bool markAssisted(sGameRun *run);
 
 // Retry and rewind answer their keys in this game from now on, and its past
 // is kept from its present state; tools driving playFrame themselves keep no
@@ -15,8 +17,8 @@ void markAssisted(sGameRun *run);
 void offerHelp(const sGameRun &run);
 void withdrawHelp();
 // Called by playFrame before the frame: true when rewinding took the frame
-// (it is then drawn and played already); a retry puts the level back to its
-// start and lets the frame go on from there.
+// (it is then drawn and played already), or a retry did: the level is back at
+// its start, and the next step plays its first frame, as at a straight start.
 bool helpTakesFrame(sGameRun *run);
 // Called by playFrame after a frame played forward: keeps it.
 void keepPlayedFrame(const sGameRun &run);

@@ -27,17 +27,19 @@ bool isHeroAlive(const sGameRun &run) {
          !bestiole->_isDead;
 }
 
-void retryIfAsked(sGameRun *run) {
+bool retryIfAsked(sGameRun *run) {
   const bool down = KInput::isPressed(K_VK_F2);
   const bool fresh = down && !s_retryWasDown;
   s_retryWasDown = down;
-  if (!fresh || !isHeroAlive(*run)) return;
+  if (!fresh || !isHeroAlive(*run)) return false;
   if (levelPtr->isSecretLevel()) {
     markAssisted(run);
     bestiole->killPebbrin();
-    return;
+    return false;
   }
-  if (!s_hasLevelStart) return;
-  markAssisted(run);
-  if (restoreSnapshot(s_levelStart, run)) startPast(*run);
+  if (!s_hasLevelStart) return false;
+  const bool noticeShown = markAssisted(run);
+  if (!restoreSnapshot(s_levelStart, run)) return false;
+  startPast(*run);
+  return !noticeShown;
 }
