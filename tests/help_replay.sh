@@ -23,39 +23,41 @@ firstFrames() {
     got >= want { exit }' "$1"
 }
 
+# The solution of normal level N.
+solutionOf() { printf '%s/L%03d.replay' "$solutions" "$1"; }
+
+# The game's end line for level N played straight in save folder DIR, or,
+# with KEYS, for FRAMES of its solution, F2, KEYS, then the whole solution.
+playStraight() { "$game" --headless --save-dir "$2" --level "$1" --replay "$(solutionOf "$1")"; }
+playRetried() {
+  local level=$1 dir=$2 frames=$3 keys=$4 name
+  name=$(basename "$dir")-$level-$frames
+  {
+    firstFrames "$(solutionOf "$level")" "$frames"
+    printf 'F2\n%b' "$keys"
+    cat "$(solutionOf "$level")"
+  } >"$work/$name.replay"
+  "$game" --headless --save-dir "$dir" --level "$level" --replay "$work/$name.replay"
+}
+
 # Retry: 500 frames in, F2; the notice waits for Return; then the solution from its start.
-straight=$("$game" --headless --save-dir "$work/straight" --level 23 --replay "$solutions/L023.replay")
-{
-  firstFrames "$solutions/L023.replay" 500
-  printf 'F2\nRETURN\n'
-  cat "$solutions/L023.replay"
-} >"$work/retry.replay"
-retried=$("$game" --headless --save-dir "$work/retry" --level 23 --replay "$work/retry.replay")
+straight=$(playStraight 23 "$work/straight")
+retried=$(playRetried 23 "$work/retry" 500 'RETURN\n')
 [ "$retried" = "$straight" ] || fail "retry then the solution: '$retried', straight: '$straight'"
 [ "$(od -An -tu1 "$work/retry/helpnotice.raw" | tr -d ' ')" = 1 ] ||
   fail "the notice is not remembered as shown"
 
 # The notice seen, a retry goes on at once; the recording of that game says
 # so, and plays back alone from an empty save folder to the same end.
-{
-  firstFrames "$solutions/L023.replay" 500
-  printf 'F2\n'
-  cat "$solutions/L023.replay"
-} >"$work/again.replay"
-again=$("$game" --headless --save-dir "$work/retry" --level 23 --replay "$work/again.replay")
+again=$(playRetried 23 "$work/retry" 500 '')
 [ "$again" = "$straight" ] || fail "a retry once the notice was seen: '$again'"
 alone=$("$game" --headless --save-dir "$work/empty" --replay "$work/retry/last.replay")
 [ "$alone" = "$straight" ] || fail "its recording played alone: '$alone', straight: '$straight'"
 
 # A solution that moves from its first frame: the frame of F2 is not played,
 # so the retried level's first frame is the next one, as at a straight start.
-moving=$("$game" --headless --save-dir "$work/moving" --level 40 --replay "$solutions/L040.replay")
-{
-  firstFrames "$solutions/L040.replay" 300
-  printf 'F2\n'
-  cat "$solutions/L040.replay"
-} >"$work/moving.replay"
-movingAgain=$("$game" --headless --save-dir "$work/retry" --level 40 --replay "$work/moving.replay")
+moving=$(playStraight 40 "$work/moving")
+movingAgain=$(playRetried 40 "$work/retry" 300 '')
 [ "$movingAgain" = "$moving" ] || fail "a retry before a moving start: '$movingAgain', straight: '$moving'"
 
 # A game from the menu: level 1 played a while, Backspace held (the notice
