@@ -127,7 +127,8 @@ std::string levelPicture() {
       if (c.type == BLOC_LAVA) ch = 'L';
       if (c.type == BLOC_EXITDOOR) ch = 'X';
       if (c.type == BLOC_BOMB) ch = 'm';
-      if (c.explosable) ch = 'b';
+      // A blast empties a breakable wall's cell but leaves it marked.
+      if (c.explosable && !c.passable) ch = 'b';
       rows[y][x] = ch;
     }
   }
