@@ -1,8 +1,10 @@
 #include "screens/screen_cut.h"
 
 #include "common/draw.h"
+#include "screens/screen_look.h"
 
 #include <cstddef>
+#include <string>
 
 cairo_surface_t *copyCanvas(cairo_surface_t *canvas) {
   cairo_surface_t *copy =
@@ -36,4 +38,16 @@ sImage cutChanges(cairo_surface_t *base, cairo_surface_t *lit, int32_t x, int32_
       p[0] = kKeyBlue.r, p[1] = kKeyBlue.g, p[2] = kKeyBlue.b;
   }
   return after;
+}
+
+bool writeScreenAndFocus(COutput &out, const char *name, cairo_surface_t *screen,
+                         cairo_surface_t *focus) {
+  const std::string path = std::string("data/intro/") + name;
+  bool written = out.writePicture((path + ".bmp").c_str(),
+                                  cutOpaque(screen, 0, 0, kScreenWidth, kScreenHeight)) &&
+                 out.writePicture((path + "focus.bmp").c_str(),
+                                  cutOpaque(focus, 0, 0, kScreenWidth, kScreenHeight));
+  cairo_surface_destroy(focus);
+  cairo_surface_destroy(screen);
+  return written;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/bmp.h"
+#include "common/output.h"
 
 #include <cairo.h>
 #include <cstdint>
@@ -17,3 +18,7 @@ sImage cutOpaque(cairo_surface_t *screen, int32_t x, int32_t y, int32_t w, int32
 // and smooth edges included.
 sImage cutChanges(cairo_surface_t *base, cairo_surface_t *lit, int32_t x, int32_t y, int32_t w,
                   int32_t h);
+// Writes the whole screen as NAME.bmp and its lit copy as NAMEfocus.bmp under
+// data/intro/, then destroys both canvases.
+bool writeScreenAndFocus(COutput &out, const char *name, cairo_surface_t *screen,
+                         cairo_surface_t *focus);

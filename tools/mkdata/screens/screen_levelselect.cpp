@@ -208,11 +208,5 @@ bool makeLevelSelectPictures(COutput &out, const CFonts &fonts) {
   cr = cairo_create(focus);
   buttons(cr, fonts, true);
   cairo_destroy(cr);
-  bool written = out.writePicture("data/intro/levelselect.bmp",
-                                  cutOpaque(screen, 0, 0, kScreenWidth, kScreenHeight)) &&
-                 out.writePicture("data/intro/levelselectfocus.bmp",
-                                  cutOpaque(focus, 0, 0, kScreenWidth, kScreenHeight));
-  cairo_surface_destroy(focus);
-  cairo_surface_destroy(screen);
-  return written;
+  return writeScreenAndFocus(out, "levelselect", screen, focus);
 }

@@ -90,11 +90,5 @@ bool makePlayerLevelsPictures(COutput &out, const CFonts &fonts) {
   cr = cairo_create(focus);
   list(cr, true);
   cairo_destroy(cr);
-  bool written = out.writePicture("data/intro/playerlevels.bmp",
-                                  cutOpaque(screen, 0, 0, kScreenWidth, kScreenHeight)) &&
-                 out.writePicture("data/intro/playerlevelsfocus.bmp",
-                                  cutOpaque(focus, 0, 0, kScreenWidth, kScreenHeight));
-  cairo_surface_destroy(focus);
-  cairo_surface_destroy(screen);
-  return written;
+  return writeScreenAndFocus(out, "playerlevels", screen, focus);
 }
